@@ -1,0 +1,6 @@
+#include "engine/KwMainEngBase.h"
+
+KwMainEngBase::KwMainEngBase()
+    : juce::AudioProcessor (BusesProperties())
+{
+}

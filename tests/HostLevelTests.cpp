@@ -1,0 +1,117 @@
+// The built plug-in library driven through its VST 2 entry by our command-line host,
+// the way any host loads it.
+#include <gtest/gtest.h>
+#include <juce_audio_basics/juce_audio_basics.h>
+
+namespace
+{
+struct HostRun
+{
+    int exitCode = -1;
+    juce::String output;
+};
+
+HostRun runHost (const juce::StringArray& arguments)
+{
+    juce::StringArray command { KW_TEST_HOST_PATH };
+    command.addArray (arguments);
+
+    juce::ChildProcess process;
+    HostRun run;
+    if (! process.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
+        return run;
+
+    run.output = process.readAllProcessOutput();
+    process.waitForProcessToFinish (60000);
+    run.exitCode = (int) process.getExitCode();
+    return run;
+}
+
+class HostLevel : public ::testing::Test
+{
+protected:
+    juce::TemporaryFile midiFile { ".mid" }, firstChunk { ".chunk" }, secondChunk { ".chunk" };
+};
+} // namespace
+
+TEST_F (HostLevel, ReadsTheIdentityThroughTheEntryPoint)
+{
+    const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--info" });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    for (const char* line : { "name: KW-Varnolt2_free", "vendor: Corvalen", "product: KW-Varnolt2_free",
+                              "unique id: Kw42", "version: 0x10018 (1.0.24)", "vendor version: 0x10018",
+                              "category: 2", "flags: 0x131 editor replacing chunks synth",
+                              "audio: 2 in, 2 out", "midi channels: 16 in, 16 out", "programs: 1", "tail: 0",
+                              "can do receiveVstEvents: yes", "can do sendVstMidiEvent: yes",
+                              "can do receiveVstTimeInfo: yes", "can do bypass: yes" })
+        EXPECT_TRUE (run.output.contains (line)) << line << "\n" << run.output;
+}
+
+TEST_F (HostLevel, PlaysBarsAndWritesAStandardMidiFile)
+{
+    const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--bars", "2", "--tempo", "140", "--rate", "48000",
+                                "--block", "256", "--midi-out", midiFile.getFile().getFullPathName() });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+    EXPECT_TRUE (run.output.contains ("played 2.00 bars at 140.00 bpm")) << run.output;
+
+    juce::FileInputStream stream (midiFile.getFile());
+    juce::MidiFile file;
+    ASSERT_TRUE (file.readFrom (stream));
+    EXPECT_EQ (file.getTimeFormat(), 960);
+    ASSERT_EQ (file.getNumTracks(), 1);
+
+    juce::MidiMessageSequence tempos;
+    file.findAllTempoEvents (tempos);
+    ASSERT_EQ (tempos.getNumEvents(), 1);
+    EXPECT_NEAR (60.0 / tempos.getEventPointer (0)->message.getTempoSecondsPerQuarterNote(), 140.0, 0.01);
+}
+
+TEST_F (HostLevel, StateChunkSurvivesASaveAndLoadRoundTrip)
+{
+    const auto save = runHost ({ KW_TEST_PLUGIN_PATH, "--bars", "1", "--quiet",
+                                 "--save-state", firstChunk.getFile().getFullPathName() });
+    ASSERT_EQ (save.exitCode, 0) << save.output;
+
+    juce::MemoryBlock chunk;
+    ASSERT_TRUE (firstChunk.getFile().loadFileAsData (chunk));
+    ASSERT_GT (chunk.getSize(), 9u);
+    // The framework's binary wrapper: magic, length, XML text, terminating zero.
+    EXPECT_EQ (juce::ByteOrder::littleEndianInt (chunk.getData()), 0x21324356u);
+    const auto length = juce::ByteOrder::littleEndianInt (static_cast<const char*> (chunk.getData()) + 4);
+    ASSERT_EQ (length + 9, chunk.getSize());
+    EXPECT_EQ (static_cast<const char*> (chunk.getData())[chunk.getSize() - 1], 0);
+    EXPECT_TRUE (juce::String (static_cast<const char*> (chunk.getData()) + 8).contains ("<DUVOZAVOD2UDAZ"));
+
+    const auto reload = runHost ({ KW_TEST_PLUGIN_PATH, "--bars", "1", "--quiet",
+                                   "--load-state", firstChunk.getFile().getFullPathName(),
+                                   "--save-state", secondChunk.getFile().getFullPathName() });
+    ASSERT_EQ (reload.exitCode, 0) << reload.output;
+    EXPECT_TRUE (reload.output.contains ("loaded state: " + juce::String ((int) chunk.getSize()) + " bytes"));
+
+    juce::MemoryBlock reloaded;
+    ASSERT_TRUE (secondChunk.getFile().loadFileAsData (reloaded));
+    EXPECT_EQ (reloaded, chunk);
+}
+
+TEST_F (HostLevel, RefusesWhatItCannotRunWithOneLineAndAnExitCode)
+{
+    struct Case { juce::StringArray arguments; int exitCode; const char* message; };
+    const Case cases[] = {
+        { { "/nonexistent/plugin.so" }, 1, "no such file" },
+        { { KW_TEST_NOENTRY_PATH }, 1, "no VST 2 entry point" },
+        { { KW_TEST_NULLENTRY_PATH }, 1, "returned no effect" },
+        { { KW_TEST_PLUGIN_PATH, "--tempo", "fast" }, 2, "bad value for --tempo" },
+        { { KW_TEST_PLUGIN_PATH, "--bars" }, 2, "--bars needs a value" },
+        { { KW_TEST_PLUGIN_PATH, "--frobnicate" }, 2, "unknown option" },
+        { {}, 2, "no plug-in given" },
+        { { KW_TEST_PLUGIN_PATH, "--load-state", "/nonexistent/state" }, 1, "cannot read state file" },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto run = runHost (c.arguments);
+        EXPECT_EQ (run.exitCode, c.exitCode) << c.arguments.joinIntoString (" ") << "\n" << run.output;
+        EXPECT_TRUE (run.output.startsWith ("kwhost: ") && run.output.contains (c.message)) << run.output;
+    }
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <pluginterfaces/vst2.x/aeffectx.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One loaded plug-in instance driven the way a VST 2 host drives it: the host
+// callback, the time information, the dispatcher calls and the process loop.
+class HostSession
+{
+public:
+    struct PlaySettings
+    {
+        double bars = 4.0;
+        double tempo = 120.0;
+        double sampleRate = 44100.0;
+        int blockSize = 512;
+    };
+
+    struct ReceivedEvent
+    {
+        int64_t samplePosition = 0;
+        std::vector<uint8_t> bytes;
+    };
+
+    struct Identity
+    {
+        std::string effectName, vendor, product;
+        int32_t uniqueId = 0, version = 0, vendorVersion = 0, vstVersion = 0, category = 0, flags = 0;
+        int32_t numInputs = 0, numOutputs = 0, numParams = 0, numPrograms = 0;
+        int32_t midiInputChannels = 0, midiOutputChannels = 0, tailSize = 0;
+        std::vector<std::pair<std::string, bool>> canDo;
+    };
+
+    struct Parameter
+    {
+        std::string name, display, label;
+        float value = 0.0f;
+    };
+
+    // Takes the effect that the entry point returned. `Open` must succeed first.
+    HostSession();
+    ~HostSession();
+
+    HostSession (const HostSession&) = delete;
+    HostSession& operator= (const HostSession&) = delete;
+
+    static VstIntPtr VSTCALLBACK hostCallback (AEffect* effect, VstInt32 opcode, VstInt32 index,
+                                              VstIntPtr value, void* ptr, float opt);
+
+    bool attach (AEffect* newEffect, std::string& error);
+
+    Identity readIdentity();
+    std::vector<Parameter> readParameters();
+
+    std::vector<uint8_t> getChunk();
+    bool setChunk (const std::vector<uint8_t>& data);
+
+    // Plays with a running transport from position zero and collects all events.
+    std::vector<ReceivedEvent> play (const PlaySettings& settings);
+
+    void close();
+
+private:
+    VstIntPtr dispatch (VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr, float opt = 0.0f);
+    std::string dispatchString (VstInt32 opcode, VstInt32 index = 0);
+    VstIntPtr answer (VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
+    void receiveEvents (const VstEvents* events);
+    void updateTimeInfo (int64_t samplePosition, bool playing);
+
+    AEffect* effect = nullptr;
+    bool opened = false;
+    PlaySettings current;
+    VstTimeInfo timeInfo {};
+    int64_t blockStart = 0;
+    std::vector<ReceivedEvent> received;
+};

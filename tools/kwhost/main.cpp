@@ -1,0 +1,283 @@
+// kwhost: a small command-line VST 2 host. It loads a plug-in library through its
+// entry point, prints what the host reads of it, plays it against a running
+// transport and writes the MIDI it sends as a Standard MIDI File.
+
+#include "HostSession.h"
+#include "MidiFileWriter.h"
+#include "PluginLibrary.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+namespace
+{
+const char* usageText =
+    "usage: kwhost PLUGIN [options]\n"
+    "  --info               print identity and parameters, do not play\n"
+    "  --params             also print the parameter list\n"
+    "  --bars N             bars to play (default 4)\n"
+    "  --tempo BPM          tempo (default 120)\n"
+    "  --rate HZ            sample rate (default 44100)\n"
+    "  --block N            block size in samples (default 512)\n"
+    "  --midi-out FILE      write the received MIDI as a Standard MIDI File\n"
+    "  --load-state FILE    load a state chunk before playing\n"
+    "  --save-state FILE    save the state chunk after playing\n"
+    "  --quiet              print no events\n";
+
+struct Options
+{
+    std::string pluginPath, midiOut, loadState, saveState;
+    bool infoOnly = false, params = false, quiet = false;
+    HostSession::PlaySettings play;
+};
+
+int fail (const std::string& message, int code)
+{
+    std::cerr << "kwhost: " << message << "\n";
+    return code;
+}
+
+bool parseNumber (const std::string& text, double minimum, double maximum, double& result)
+{
+    char* end = nullptr;
+    const double value = std::strtod (text.c_str(), &end);
+    if (end == text.c_str() || *end != 0 || ! std::isfinite (value) || value < minimum || value > maximum)
+        return false;
+    result = value;
+    return true;
+}
+
+// Returns an empty string on success, or the complaint.
+std::string parseOptions (int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        auto needValue = [&] (std::string& value) -> bool
+        {
+            if (i + 1 >= argc)
+                return false;
+            value = argv[++i];
+            return true;
+        };
+
+        std::string value;
+        double number = 0.0;
+
+        if (arg == "--info") options.infoOnly = true;
+        else if (arg == "--params") options.params = true;
+        else if (arg == "--quiet") options.quiet = true;
+        else if (arg == "--bars" || arg == "--tempo" || arg == "--rate" || arg == "--block")
+        {
+            if (! needValue (value))
+                return arg + " needs a value";
+
+            if (arg == "--bars" && parseNumber (value, 0.0, 10000.0, number)) options.play.bars = number;
+            else if (arg == "--tempo" && parseNumber (value, 1.0, 999.0, number)) options.play.tempo = number;
+            else if (arg == "--rate" && parseNumber (value, 1000.0, 768000.0, number)) options.play.sampleRate = number;
+            else if (arg == "--block" && parseNumber (value, 1.0, 65536.0, number) && number == std::floor (number))
+                options.play.blockSize = (int) number;
+            else
+                return "bad value for " + arg + ": " + value;
+        }
+        else if (arg == "--midi-out") { if (! needValue (options.midiOut)) return arg + " needs a file"; }
+        else if (arg == "--load-state") { if (! needValue (options.loadState)) return arg + " needs a file"; }
+        else if (arg == "--save-state") { if (! needValue (options.saveState)) return arg + " needs a file"; }
+        else if (! arg.empty() && arg[0] == '-') return "unknown option " + arg;
+        else if (options.pluginPath.empty()) options.pluginPath = arg;
+        else return "more than one plug-in given: " + arg;
+    }
+
+    if (options.pluginPath.empty())
+        return "no plug-in given";
+
+    return {};
+}
+
+std::string fourCharacterCode (int32_t code)
+{
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        text += (char) ((code >> shift) & 0xff);
+    return text;
+}
+
+void printIdentity (const HostSession::Identity& id)
+{
+    std::printf ("name: %s\nvendor: %s\nproduct: %s\n", id.effectName.c_str(), id.vendor.c_str(), id.product.c_str());
+    std::printf ("unique id: %s\n", fourCharacterCode (id.uniqueId).c_str());
+    std::printf ("version: 0x%x (%d.%d.%d)\n", (unsigned) id.version, (id.version >> 16) & 0xff,
+                 (id.version >> 8) & 0xff, id.version & 0xff);
+    std::printf ("vendor version: 0x%x\nvst version: %d\ncategory: %d\n", (unsigned) id.vendorVersion, id.vstVersion, id.category);
+    std::printf ("flags: 0x%x%s%s%s%s%s\n", (unsigned) id.flags,
+                 (id.flags & effFlagsHasEditor) ? " editor" : "",
+                 (id.flags & effFlagsCanReplacing) ? " replacing" : "",
+                 (id.flags & effFlagsProgramChunks) ? " chunks" : "",
+                 (id.flags & effFlagsIsSynth) ? " synth" : "",
+                 (id.flags & effFlagsCanDoubleReplacing) ? " double" : "");
+    std::printf ("audio: %d in, %d out\n", id.numInputs, id.numOutputs);
+    std::printf ("midi channels: %d in, %d out\n", id.midiInputChannels, id.midiOutputChannels);
+    std::printf ("programs: %d\nparameters: %d\ntail: %d\n", id.numPrograms, id.numParams, id.tailSize);
+
+    for (const auto& [question, yes] : id.canDo)
+        std::printf ("can do %s: %s\n", question.c_str(), yes ? "yes" : "no");
+}
+
+const char* noteName (int note)
+{
+    static const char* names[] = { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
+    return names[note % 12];
+}
+
+std::string describe (const std::vector<uint8_t>& bytes)
+{
+    char text[128];
+    const int status = bytes[0];
+
+    if (status == 0xff && bytes.size() >= 3)
+    {
+        std::string payload (bytes.begin() + 3, bytes.end());
+        std::snprintf (text, sizeof (text), "meta type %d \"%s\"", bytes[1], payload.c_str());
+        return text;
+    }
+
+    const int kind = status & 0xf0, channel = (status & 0x0f) + 1;
+    const int data1 = bytes.size() > 1 ? bytes[1] : 0, data2 = bytes.size() > 2 ? bytes[2] : 0;
+
+    if ((kind == 0x90 && data2 > 0) || kind == 0x80 || kind == 0x90)
+        std::snprintf (text, sizeof (text), "%s ch %d %s%d (%d) vel %d",
+                       (kind == 0x90 && data2 > 0) ? "note-on " : "note-off", channel,
+                       noteName (data1), data1 / 12 - 2, data1, data2);
+    else if (kind == 0xb0)
+        std::snprintf (text, sizeof (text), "cc       ch %d #%d = %d", channel, data1, data2);
+    else if (kind == 0xe0)
+        std::snprintf (text, sizeof (text), "bend     ch %d %d", channel, (data2 << 7) | data1);
+    else
+        std::snprintf (text, sizeof (text), "status 0x%02x %d %d", status, data1, data2);
+
+    return text;
+}
+
+bool readFile (const std::string& path, std::vector<uint8_t>& data)
+{
+    std::ifstream stream (path, std::ios::binary);
+    if (! stream)
+        return false;
+    data.assign (std::istreambuf_iterator<char> (stream), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool writeFile (const std::string& path, const std::vector<uint8_t>& data)
+{
+    std::ofstream stream (path, std::ios::binary);
+    stream.write (reinterpret_cast<const char*> (data.data()), (std::streamsize) data.size());
+    return stream.good();
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    Options options;
+    if (const auto complaint = parseOptions (argc, argv, options); ! complaint.empty())
+    {
+        std::cerr << "kwhost: " << complaint << "\n" << usageText;
+        return 2;
+    }
+
+    std::vector<uint8_t> stateToLoad;
+    if (! options.loadState.empty() && ! readFile (options.loadState, stateToLoad))
+        return fail ("cannot read state file " + options.loadState, 1);
+
+    std::string error;
+    PluginLibrary library;
+    if (! library.open (options.pluginPath, error))
+        return fail (error, 1);
+
+    auto entry = library.findEntry ("VSTPluginMain");
+    if (entry == nullptr)
+        entry = library.findEntry ("main");
+    if (entry == nullptr)
+        return fail ("no VST 2 entry point (VSTPluginMain or main) in " + options.pluginPath, 1);
+
+    int exitCode = 0;
+    {
+        HostSession session;
+        if (! session.attach (entry (reinterpret_cast<void*> (&HostSession::hostCallback)), error))
+            return fail (error, 1);
+
+        printIdentity (session.readIdentity());
+
+        if (options.params || options.infoOnly)
+            for (const auto& parameter : session.readParameters())
+                std::printf ("param %s = %s %s (%.6f)\n", parameter.name.c_str(), parameter.display.c_str(),
+                             parameter.label.c_str(), parameter.value);
+
+        if (! options.infoOnly)
+        {
+            if (! stateToLoad.empty())
+            {
+                session.setChunk (stateToLoad);
+                std::printf ("loaded state: %zu bytes\n", stateToLoad.size());
+            }
+
+            const auto events = session.play (options.play);
+            const auto& play = options.play;
+            constexpr int ticksPerQuarter = 960;
+
+            MidiFileWriter file (ticksPerQuarter, play.tempo);
+            file.setTrackName ("kwhost");
+            size_t keepAlive = 0, written = 0;
+
+            for (const auto& event : events)
+            {
+                const double quarters = (double) event.samplePosition / play.sampleRate * play.tempo / 60.0;
+                const auto tick = (uint32_t) std::llround (quarters * ticksPerQuarter);
+
+                // The plug-in marks otherwise silent blocks with a one-letter text
+                // event; that is transport housekeeping, not part of the take.
+                if (event.bytes[0] == 0xff)
+                {
+                    ++keepAlive;
+                    continue;
+                }
+
+                file.add (tick, event.bytes.data(), event.bytes.size());
+                ++written;
+
+                if (! options.quiet)
+                    std::printf ("%4d.%d.%03d  sample %8lld  %s\n", (int) (quarters / 4.0) + 1,
+                                 (int) std::fmod (quarters, 4.0) + 1, (int) (tick % ticksPerQuarter),
+                                 (long long) event.samplePosition, describe (event.bytes).c_str());
+            }
+
+            std::printf ("played %.2f bars at %.2f bpm, %.0f Hz, blocks of %d: %zu MIDI events, %zu silent-block markers\n",
+                         play.bars, play.tempo, play.sampleRate, play.blockSize, written, keepAlive);
+
+            if (! options.midiOut.empty())
+            {
+                if (! file.writeTo (options.midiOut))
+                    exitCode = fail ("cannot write " + options.midiOut, 1);
+                else
+                    std::printf ("wrote %s\n", options.midiOut.c_str());
+            }
+
+            if (! options.saveState.empty())
+            {
+                const auto chunk = session.getChunk();
+                if (chunk.empty())
+                    exitCode = fail ("the plug-in returned no state chunk", 1);
+                else if (! writeFile (options.saveState, chunk))
+                    exitCode = fail ("cannot write " + options.saveState, 1);
+                else
+                    std::printf ("saved state: %zu bytes to %s\n", chunk.size(), options.saveState.c_str());
+            }
+        }
+    }
+
+    return exitCode;
+}
