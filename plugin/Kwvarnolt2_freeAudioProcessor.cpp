@@ -158,8 +158,10 @@ void Kwvarnolt2_freeAudioProcessor::runEngine (juce::MidiBuffer& midi, int numSa
     if (outputMidi.isEmpty())
         outputMidi.addEvent (juce::MidiMessage::textMetaEvent (1, "d"), numSamples - 1);
 
-    // Incoming notes are never passed on: the output replaces them.
-    midi.swapWith (outputMidi);
+    // Incoming notes are never passed on: the output replaces them. Copied rather
+    // than swapped, so that our reserved buffer keeps its capacity.
+    midi.clear();
+    midi.addEvents (outputMidi, 0, -1, 0);
 }
 
 void Kwvarnolt2_freeAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&)
