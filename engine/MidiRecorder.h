@@ -60,6 +60,9 @@ public:
 
     bool isRecording() const noexcept { return recording; }
 
+    // Held while the finished take is read; the audio thread only ever tries it.
+    const juce::CriticalSection& getLock() const noexcept { return lock; }
+
     // 1 while the transport runs, 0 while it is stopped or after a hand-over; the
     // message thread polls it for the recorder panel.
     std::atomic<int32_t> runState { 0 };
