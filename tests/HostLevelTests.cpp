@@ -115,3 +115,44 @@ TEST_F (HostLevel, RefusesWhatItCannotRunWithOneLineAndAnExitCode)
         EXPECT_TRUE (run.output.startsWith ("kwhost: ") && run.output.contains (c.message)) << run.output;
     }
 }
+
+TEST_F (HostLevel, PlaysAClockedNoteStreamOnTheStepGrid)
+{
+    const double tempo = 123.0, rate = 44100.0;
+    const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--bars", "2", "--tempo", "123", "--rate", "44100",
+                                "--block", "512", "--quiet", "--midi-out", midiFile.getFile().getFullPathName() });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    juce::FileInputStream stream (midiFile.getFile());
+    juce::MidiFile file;
+    ASSERT_TRUE (file.readFrom (stream));
+    ASSERT_EQ (file.getNumTracks(), 1);
+    auto track = *file.getTrack (0);
+    track.updateMatchedPairs();
+
+    // Sixteen steps per bar, each starting where the clock's cycle passes k / 15.998.
+    const double cycleSamples = rate * 60.0 / tempo * 4.0;
+    std::vector<double> expectedTicks;
+    for (int cycle = 0; cycle < 2; ++cycle)
+    {
+        for (int k = 0; k < 16; ++k)
+        {
+            const double sample = (cycle == 0 && k == 0) ? 0.0 : std::ceil ((cycle + k / 15.998) * cycleSamples) - 1.0;
+            expectedTicks.push_back (std::round (sample / rate * tempo / 60.0 * 960.0));
+        }
+    }
+
+    // The host plays whole blocks, so the next bar's first note may just be in the file.
+    std::vector<double> onTicks;
+    for (int i = 0; i < track.getNumEvents() && onTicks.size() < expectedTicks.size(); ++i)
+    {
+        const auto& m = track.getEventPointer (i)->message;
+        if (! m.isNoteOn())
+            continue;
+        onTicks.push_back (m.getTimeStamp());
+        EXPECT_EQ (m.getChannel(), 1);
+        // Every note is closed before the next one starts.
+        ASSERT_NE (track.getIndexOfMatchingKeyUp (i), -1) << "note at tick " << m.getTimeStamp();
+    }
+    EXPECT_EQ (onTicks, expectedTicks);
+}
