@@ -95,12 +95,13 @@ void NoteOutput::writeNoteOns (juce::MidiBuffer& out, const std::vector<SeqNote>
 void NoteOutput::extendTiedNote (double samplesPerTick, int32_t numSamples) noexcept
 {
     // Every empty block adds a sixteenth note, so a tie holds until the next note
-    // arrives. The hold is bounded by the note's own length beyond this block: the
-    // blocks are usually shorter than a sixteenth, and without a bound the note would
-    // ring on for as long as the sequencer had run once the trigger stops it.
+    // arrives. Blocks are usually shorter than a sixteenth, so without a bound the
+    // note would ring on for as long as the sequencer had run once the trigger stops
+    // it. The bound (a few of its own lengths ahead) stays above the length of a
+    // following note, so that the overlap with it is still a quarter of that note.
     auto& tied = activeNotes.back();
     const auto sixteenth = (int64_t) (samplesPerTick * 120.0);
-    const auto bound = (int64_t) numSamples + juce::jmax (sixteenth, (int64_t) tied.lengthSamples);
+    const auto bound = (int64_t) numSamples + tiedHoldLengths * juce::jmax (sixteenth, (int64_t) tied.lengthSamples);
     const auto extended = juce::jmin ((int64_t) tied.remainingSamples + sixteenth, bound);
     tied.remainingSamples = clampToInt (juce::jmax ((int64_t) tied.remainingSamples, extended));
 }

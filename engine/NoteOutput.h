@@ -27,6 +27,8 @@ public:
     };
 
     static constexpr size_t reservedActiveNotes = 64;
+    // How many of its own lengths (at least a sixteenth each) a tie may hold a note ahead.
+    static constexpr int64_t tiedHoldLengths = 4;
 
     NoteOutput();
 

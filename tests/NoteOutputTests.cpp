@@ -101,7 +101,7 @@ TEST_F (OutputFixture, TiedNoteIsHeldWhileTheSequencerRunsButNotWithoutBound)
     {
         EXPECT_TRUE (block ({ SeqNote::empty() }).empty()) << i;
         ASSERT_EQ (output.getActiveNotes().size(), 1u);
-        EXPECT_LE (output.getActiveNotes()[0].remainingSamples, juce::jmax (sixteenth, length));
+        EXPECT_LE (output.getActiveNotes()[0].remainingSamples, NoteOutput::tiedHoldLengths * juce::jmax (sixteenth, length));
     }
 
     // Trigger in toggle mode and stopped: no more extension; the note ends within its bound.
@@ -115,7 +115,17 @@ TEST_F (OutputFixture, TiedNoteIsHeldWhileTheSequencerRunsButNotWithoutBound)
         ++blocks;
     }
     EXPECT_TRUE (output.getActiveNotes().empty());
-    EXPECT_LE (blocks * 512, juce::jmax (sixteenth, length) + 512);
+    EXPECT_LE (blocks * 512, NoteOutput::tiedHoldLengths * juce::jmax (sixteenth, length) + 512);
+}
+
+TEST_F (OutputFixture, TiedNoteHeldAcrossEmptyBlocksOverlapsTheNextNoteByAQuarter)
+{
+    block ({ makeNote (60, 0, 5000, true) });
+    for (int i = 0; i < 12; ++i)
+        block ({ SeqNote::empty() });
+
+    const auto events = block ({ makeNote (62, 100, 5000) }, 2048);
+    EXPECT_EQ (events, (std::vector<Event> { { 0x90, 62, 64, 100 }, { 0x80, 60, 0, 1249 } }));
 }
 
 TEST_F (OutputFixture, NotesEndOnTheChannelTheyStartedOn)
