@@ -120,8 +120,32 @@ TEST_F (HostLevel, PlaysAClockedNoteStreamOnTheStepGrid)
 {
     const double tempo = 123.0, rate = 44100.0;
     const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--bars", "2", "--tempo", "123", "--rate", "44100",
-                                "--block", "512", "--quiet", "--midi-out", midiFile.getFile().getFullPathName() });
+                                "--block", "512", "--midi-out", midiFile.getFile().getFullPathName() });
     ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    // The host's own log gives every event's sample position: a note-on where each
+    // step starts, its note-off the step's ticks at the gate (0.5) less six samples later.
+    const double cycle = 44100.0 * 60.0 / 123.0 * 4.0;
+    const int noteLength = (int) (std::floor (44100.0 * 60.0 / 123.0 / 480.0 * 99.999999) * 0.01 * 120.0 * 0.5);
+    juce::Array<juce::int64> loggedOns, loggedOffs, expectedOns, expectedOffs;
+    for (const auto& line : juce::StringArray::fromLines (run.output))
+    {
+        if (! line.contains (" sample "))
+            continue;
+        const auto sample = line.fromFirstOccurrenceOf (" sample ", false, false).trim().getLargeIntValue();
+        (line.contains ("note-on") ? loggedOns : loggedOffs).add (sample);
+    }
+    for (int step = 0; step < 32; ++step)
+    {
+        const int cycleIndex = step / 16, k = step % 16;
+        const auto on = step == 0 ? (juce::int64) 0 : (juce::int64) std::ceil ((cycleIndex + k / 15.998) * cycle) - 1;
+        expectedOns.add (on);
+        expectedOffs.add (on + noteLength - 6);
+    }
+    loggedOns.resize (juce::jmin (loggedOns.size(), 32));
+    loggedOffs.resize (juce::jmin (loggedOffs.size(), 32));
+    EXPECT_EQ (loggedOns, expectedOns);
+    EXPECT_EQ (loggedOffs, expectedOffs);
 
     juce::FileInputStream stream (midiFile.getFile());
     juce::MidiFile file;
