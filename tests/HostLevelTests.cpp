@@ -115,3 +115,68 @@ TEST_F (HostLevel, RefusesWhatItCannotRunWithOneLineAndAnExitCode)
         EXPECT_TRUE (run.output.startsWith ("kwhost: ") && run.output.contains (c.message)) << run.output;
     }
 }
+
+TEST_F (HostLevel, PlaysAClockedNoteStreamOnTheStepGrid)
+{
+    const double tempo = 123.0, rate = 44100.0;
+    const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--bars", "2", "--tempo", "123", "--rate", "44100",
+                                "--block", "512", "--midi-out", midiFile.getFile().getFullPathName() });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    // The host's own log gives every event's sample position: a note-on where each
+    // step starts, its note-off the step's ticks at the gate (0.5) less six samples later.
+    const double cycle = 44100.0 * 60.0 / 123.0 * 4.0;
+    const int noteLength = (int) (std::floor (44100.0 * 60.0 / 123.0 / 480.0 * 99.999999) * 0.01 * 120.0 * 0.5);
+    juce::Array<juce::int64> loggedOns, loggedOffs, expectedOns, expectedOffs;
+    for (const auto& line : juce::StringArray::fromLines (run.output))
+    {
+        if (! line.contains (" sample "))
+            continue;
+        const auto sample = line.fromFirstOccurrenceOf (" sample ", false, false).trim().getLargeIntValue();
+        (line.contains ("note-on") ? loggedOns : loggedOffs).add (sample);
+    }
+    for (int step = 0; step < 32; ++step)
+    {
+        const int cycleIndex = step / 16, k = step % 16;
+        const auto on = step == 0 ? (juce::int64) 0 : (juce::int64) std::ceil ((cycleIndex + k / 15.998) * cycle) - 1;
+        expectedOns.add (on);
+        expectedOffs.add (on + noteLength - 6);
+    }
+    loggedOns.resize (juce::jmin (loggedOns.size(), 32));
+    loggedOffs.resize (juce::jmin (loggedOffs.size(), 32));
+    EXPECT_EQ (loggedOns, expectedOns);
+    EXPECT_EQ (loggedOffs, expectedOffs);
+
+    juce::FileInputStream stream (midiFile.getFile());
+    juce::MidiFile file;
+    ASSERT_TRUE (file.readFrom (stream));
+    ASSERT_EQ (file.getNumTracks(), 1);
+    auto track = *file.getTrack (0);
+    track.updateMatchedPairs();
+
+    // Sixteen steps per bar, each starting where the clock's cycle passes k / 15.998.
+    const double cycleSamples = rate * 60.0 / tempo * 4.0;
+    std::vector<double> expectedTicks;
+    for (int cycle = 0; cycle < 2; ++cycle)
+    {
+        for (int k = 0; k < 16; ++k)
+        {
+            const double sample = (cycle == 0 && k == 0) ? 0.0 : std::ceil ((cycle + k / 15.998) * cycleSamples) - 1.0;
+            expectedTicks.push_back (std::round (sample / rate * tempo / 60.0 * 960.0));
+        }
+    }
+
+    // The host plays whole blocks, so the next bar's first note may just be in the file.
+    std::vector<double> onTicks;
+    for (int i = 0; i < track.getNumEvents() && onTicks.size() < expectedTicks.size(); ++i)
+    {
+        const auto& m = track.getEventPointer (i)->message;
+        if (! m.isNoteOn())
+            continue;
+        onTicks.push_back (m.getTimeStamp());
+        EXPECT_EQ (m.getChannel(), 1);
+        // Every note is closed before the next one starts.
+        ASSERT_NE (track.getIndexOfMatchingKeyUp (i), -1) << "note at tick " << m.getTimeStamp();
+    }
+    EXPECT_EQ (onTicks, expectedTicks);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// One note-off of the current block. It carries the channel its note started on, so
+// a change of the output channel while the note sounds cannot leave it hanging.
+struct NoteOffEvent
+{
+    int32_t noteNumber = 0;
+    int32_t samplePosition = 0;
+    int32_t noteId = 0;
+    int32_t channel = 1;
+};

@@ -1,0 +1,160 @@
+// Note-ons, note-offs and the monophonic phrasing of the note output.
+#include "engine/NoteOutput.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct Event
+{
+    int status, data1, data2, position;
+    bool operator== (const Event& o) const { return status == o.status && data1 == o.data1 && data2 == o.data2 && position == o.position; }
+};
+
+std::ostream& operator<< (std::ostream& os, const Event& e)
+{
+    return os << std::hex << e.status << std::dec << " " << e.data1 << " " << e.data2 << " @" << e.position;
+}
+
+SeqNote makeNote (int pitch, int offset, int length, bool legato = false, float velocity = 0.5f)
+{
+    SeqNote note;
+    note.noteNumber = pitch;
+    note.sampleOffset = offset;
+    note.lengthSamples = length;
+    note.legato = legato;
+    note.velocity = velocity;
+    return note;
+}
+
+struct OutputFixture : ::testing::Test
+{
+    // One block: note-ons, then the note-offs as the main engine writes them.
+    std::vector<Event> block (std::vector<SeqNote> notes, int numSamples = 512, bool triggerRunning = false)
+    {
+        juce::MidiBuffer out;
+        output.writeNoteOns (out, notes, trigger, samplesPerTick, triggerRunning, numSamples);
+        std::vector<NoteOffEvent> offs;
+        output.collectNoteOffs (offs, numSamples);
+        for (const auto& off : offs)
+            out.addEvent (juce::MidiMessage::noteOff (off.channel, off.noteNumber, (juce::uint8) 0), off.samplePosition);
+
+        std::vector<Event> events;
+        for (const auto m : out)
+            events.push_back ({ m.data[0], m.data[1], m.data[2], m.samplePosition });
+        return events;
+    }
+
+    NoteOutput output;
+    TriggerSettings trigger;
+    double samplesPerTick = 45.93;
+};
+} // namespace
+
+TEST_F (OutputFixture, NoteSoundsItsLengthLessSixSamples)
+{
+    output.minimumLength = 46;
+    EXPECT_EQ (block ({ makeNote (60, 100, 1000) }), (std::vector<Event> { { 0x90, 60, 64, 100 } }));
+    EXPECT_TRUE (block ({ SeqNote::empty() }).empty());
+    EXPECT_EQ (block ({ SeqNote::empty() }), (std::vector<Event> { { 0x80, 60, 0, 70 } }));
+    EXPECT_TRUE (output.getActiveNotes().empty());
+}
+
+TEST_F (OutputFixture, ShortNotesLastTheMinimumLengthAndBadRecordsPlayNothing)
+{
+    output.minimumLength = 46;
+    EXPECT_EQ (block ({ makeNote (60, 10, 2) }), (std::vector<Event> { { 0x90, 60, 64, 10 }, { 0x80, 60, 0, 55 } }));
+    EXPECT_TRUE (block ({ makeNote (-1, 10, 200), makeNote (61, 10, -1) }).empty());
+    // Offsets are clamped into the block, velocities into 0..127.
+    EXPECT_EQ (block ({ makeNote (62, 900, 5000, false, 2.0f) })[0], (Event { 0x90, 62, 127, 511 }));
+}
+
+TEST_F (OutputFixture, NewNoteEndsTheSoundingOneJustBeforeIt)
+{
+    block ({ makeNote (60, 0, 100000) });
+    EXPECT_EQ (block ({ makeNote (64, 4, 1000) }), (std::vector<Event> { { 0x80, 60, 0, 0 }, { 0x90, 64, 64, 4 } }));
+    EXPECT_EQ (block ({ makeNote (65, 300, 1000) }), (std::vector<Event> { { 0x80, 64, 0, 291 }, { 0x90, 65, 64, 300 } }));
+}
+
+TEST_F (OutputFixture, TiedNotesContinueOrOverlapAQuarter)
+{
+    block ({ makeNote (60, 0, 3000, true) });
+    // The same pitch continues without a new note-on and takes the new length and tie.
+    EXPECT_TRUE (block ({ makeNote (60, 10, 10000, true) }).empty());
+    ASSERT_EQ (output.getActiveNotes().size(), 1u);
+    EXPECT_EQ (output.getActiveNotes()[0].remainingSamples, 10000 - 512);
+    EXPECT_TRUE (output.getActiveNotes()[0].legato);
+
+    // Another pitch: the tied note overlaps it by a quarter of the new note's length.
+    const auto events = block ({ makeNote (62, 20, 4000) }, 2048);
+    EXPECT_EQ (events, (std::vector<Event> { { 0x90, 62, 64, 20 }, { 0x80, 60, 0, 999 } }));
+}
+
+TEST_F (OutputFixture, TiedNoteIsHeldWhileTheSequencerRunsButNotWithoutBound)
+{
+    const int length = 5000;
+    block ({ makeNote (60, 0, length, true) });
+    const int sixteenth = (int) (samplesPerTick * 120.0);
+
+    // Trigger off: held across many empty blocks, never longer than its own length ahead.
+    for (int i = 0; i < 200; ++i)
+    {
+        EXPECT_TRUE (block ({ SeqNote::empty() }).empty()) << i;
+        ASSERT_EQ (output.getActiveNotes().size(), 1u);
+        EXPECT_LE (output.getActiveNotes()[0].remainingSamples, NoteOutput::tiedHoldLengths * juce::jmax (sixteenth, length));
+    }
+
+    // Trigger in toggle mode and stopped: no more extension; the note ends within its bound.
+    std::atomic<bool> on { true };
+    std::atomic<int32_t> mode { 0 };
+    trigger = { &on, &mode };
+    int blocks = 0;
+    while (! output.getActiveNotes().empty() && blocks < 100)
+    {
+        block ({ SeqNote::empty() }, 512, false);
+        ++blocks;
+    }
+    EXPECT_TRUE (output.getActiveNotes().empty());
+    EXPECT_LE (blocks * 512, NoteOutput::tiedHoldLengths * juce::jmax (sixteenth, length) + 512);
+}
+
+TEST_F (OutputFixture, TiedNoteHeldAcrossEmptyBlocksOverlapsTheNextNoteByAQuarter)
+{
+    block ({ makeNote (60, 0, 5000, true) });
+    for (int i = 0; i < 12; ++i)
+        block ({ SeqNote::empty() });
+
+    const auto events = block ({ makeNote (62, 100, 5000) }, 2048);
+    EXPECT_EQ (events, (std::vector<Event> { { 0x90, 62, 64, 100 }, { 0x80, 60, 0, 1249 } }));
+}
+
+TEST_F (OutputFixture, NotesEndOnTheChannelTheyStartedOn)
+{
+    output.channel = 1;
+    block ({ makeNote (60, 0, 2000) });
+    output.channel = 5;
+    block ({ SeqNote::empty() });
+    const auto events = block ({ SeqNote::empty() }, 2048);
+    ASSERT_EQ (events.size(), 1u);
+    EXPECT_EQ (events[0].status, 0x80);
+
+    // All notes off: the output channel first, then every channel used since the last burst.
+    block ({ makeNote (61, 0, 100) });
+    juce::MidiBuffer out;
+    output.channel = 16;
+    output.allNotesOff (out);
+    std::vector<int> statuses;
+    for (const auto m : out)
+    {
+        EXPECT_EQ (m.samplePosition, 0);
+        statuses.push_back (m.data[0]);
+    }
+    ASSERT_EQ (statuses.size(), 3u * 128u);
+    EXPECT_EQ (statuses[0], 0x8F);
+    EXPECT_EQ (statuses[128], 0x80);
+    EXPECT_EQ (statuses[256], 0x84);
+
+    juce::MidiBuffer again;
+    output.allNotesOff (again);
+    EXPECT_EQ (again.getNumEvents(), 128);
+}
