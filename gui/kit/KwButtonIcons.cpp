@@ -198,10 +198,17 @@ namespace
 
             case I::metronome:
             {
-                Path p = polygon ({ { 24.0f, 4.0f }, { 40.0f, 4.0f }, { 50.0f, 64.0f }, { 13.86f, 64.0f } });
-                p.addRectangle (26.0f, 0.0f, 12.0f, 6.0f);
-                addRectHole (p, 20.0f, 48.0f, 24.0f, 10.0f);
-                p.addPath (line (32.0f, 44.0f, 44.0f, 14.0f, 3.5f));
+                // Outlined body on a solid foot, the pendulum swung to the right.
+                Path body;
+                body.startNewSubPath (26.0f, 2.5f);
+                body.lineTo (38.0f, 2.5f);
+                body.lineTo (47.0f, 61.5f);
+                body.lineTo (16.86f, 61.5f);
+                body.closeSubPath();
+                Path p = stroked (body, 5.0f, juce::PathStrokeType::square);
+                p.addPath (polygon ({ { 18.0f, 48.0f }, { 46.0f, 48.0f }, { 50.0f, 64.0f }, { 13.86f, 64.0f } }));
+                p.addPath (line (32.0f, 48.0f, 44.0f, 14.0f, 3.5f));
+                p.addRectangle (32.0f, 0.0f, 0.01f, 0.01f);
                 return p;
             }
 
