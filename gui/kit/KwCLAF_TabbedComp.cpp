@@ -41,7 +41,7 @@ void KwCLAF_TabbedComp::drawTabButton (juce::TabBarButton& button, juce::Graphic
 
     const bool isFront = button.getToggleState();
     const auto fill = isFront ? button.getTabBackgroundColour().darker (isMouseOver ? 0.15f : 0.0f)
-                              : button.findColour (juce::TextButton::buttonColourId).brighter (isMouseOver ? 0.15f : 0.0f);
+                              : button.findColour (juce::TextButton::buttonColourId, true).brighter (isMouseOver ? 0.15f : 0.0f);
     g.setColour (fill);
     g.fillRect (area);
 
