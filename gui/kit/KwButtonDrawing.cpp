@@ -35,6 +35,14 @@ namespace KwButtonDrawing
         g.drawRect (b.getLocalBounds().toFloat(), 1.0f);
     }
 
+    void fillBaseWithHoverFrame (juce::Graphics& g, const juce::Button& b, bool highlighted, juce::Colour frame)
+    {
+        fillAll (g, base (b));
+
+        if (highlighted)
+            hoverFrame (g, b, frame);
+    }
+
     juce::Path connectedEdgeOutline (const juce::Button& b)
     {
         juce::Path p;

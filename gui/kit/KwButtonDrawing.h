@@ -24,6 +24,8 @@ namespace KwButtonDrawing
 
     void fillAll (juce::Graphics& g, juce::Colour c);
     void hoverFrame (juce::Graphics& g, const juce::Button& b, juce::Colour c);
+    // Fill all with the base colour, then the hover frame in the given colour when highlighted.
+    void fillBaseWithHoverFrame (juce::Graphics& g, const juce::Button& b, bool highlighted, juce::Colour frame);
 
     // Rounded rectangle at (0.5, 0.5, w - 1, h - 1), corner 4, a corner square where one of
     // its edges is connected; empty when the button is narrower or lower than 2 pixels.

@@ -1,4 +1,5 @@
 #include "gui/kit/KwButtonIcons.h"
+#include "gui/kit/KwPathBuilding.h"
 
 namespace
 {
@@ -6,18 +7,7 @@ namespace
 
     Path polygon (std::initializer_list<juce::Point<float>> points)
     {
-        Path p;
-        bool first = true;
-
-        for (auto pt : points)
-        {
-            if (first) p.startNewSubPath (pt);
-            else       p.lineTo (pt);
-            first = false;
-        }
-
-        p.closeSubPath();
-        return p;
+        return KwPathBuilding::polyline (points, true);
     }
 
     Path stroked (const Path& centreLine, float thickness,

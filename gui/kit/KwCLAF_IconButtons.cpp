@@ -42,13 +42,6 @@ namespace
         return r;
     }
 
-    void fillBaseWithFrame (juce::Graphics& g, const juce::Button& b, bool highlighted, juce::Colour frame)
-    {
-        fillAll (g, base (b));
-
-        if (highlighted)
-            hoverFrame (g, b, frame);
-    }
 }
 
 //==============================================================================
@@ -109,7 +102,7 @@ void KwCLAF_SvgIconButton::drawButtonText (juce::Graphics&, juce::TextButton&, b
 void KwCLAF_MenuButton::drawButtonBackground (juce::Graphics& g, juce::Button& b, const juce::Colour&, bool highlighted, bool)
 {
     iconArea = insetArea (b, 0.08f);
-    fillBaseWithFrame (g, b, highlighted, greyHoverFrame);
+    fillBaseWithHoverFrame (g, b, highlighted, greyHoverFrame);
 }
 
 void KwCLAF_MenuButton::drawButtonText (juce::Graphics& g, juce::TextButton& b, bool, bool)
@@ -121,7 +114,7 @@ void KwCLAF_MenuButton::drawButtonText (juce::Graphics& g, juce::TextButton& b, 
 //==============================================================================
 void KwCLAF_LockButton2::drawButtonBackground (juce::Graphics& g, juce::Button& b, const juce::Colour&, bool highlighted, bool)
 {
-    fillBaseWithFrame (g, b, highlighted, on (b));
+    fillBaseWithHoverFrame (g, b, highlighted, on (b));
 }
 
 void KwCLAF_LockButton2::drawButtonText (juce::Graphics& g, juce::TextButton& b, bool, bool)
@@ -132,7 +125,7 @@ void KwCLAF_LockButton2::drawButtonText (juce::Graphics& g, juce::TextButton& b,
 
 void KwCLAF_MidiCtrlButton::drawButtonBackground (juce::Graphics& g, juce::Button& b, const juce::Colour&, bool highlighted, bool)
 {
-    fillBaseWithFrame (g, b, highlighted, on (b));
+    fillBaseWithHoverFrame (g, b, highlighted, on (b));
 }
 
 void KwCLAF_MidiCtrlButton::drawButtonText (juce::Graphics& g, juce::TextButton& b, bool, bool)
@@ -143,7 +136,7 @@ void KwCLAF_MidiCtrlButton::drawButtonText (juce::Graphics& g, juce::TextButton&
 
 void KwCLAF_EuclidPowerButton::drawButtonBackground (juce::Graphics& g, juce::Button& b, const juce::Colour&, bool highlighted, bool)
 {
-    fillBaseWithFrame (g, b, highlighted, textOn (b));
+    fillBaseWithHoverFrame (g, b, highlighted, textOn (b));
 }
 
 void KwCLAF_EuclidPowerButton::drawButtonText (juce::Graphics& g, juce::TextButton& b, bool, bool)
@@ -203,7 +196,7 @@ void KwCLAF_CloseButton::drawButtonText (juce::Graphics& g, juce::TextButton& b,
 
 void KwCLAF_ArrowButton::drawButtonBackground (juce::Graphics& g, juce::Button& b, const juce::Colour&, bool highlighted, bool)
 {
-    fillBaseWithFrame (g, b, highlighted, on (b));
+    fillBaseWithHoverFrame (g, b, highlighted, on (b));
 }
 
 void KwCLAF_ArrowButton::drawButtonText (juce::Graphics& g, juce::TextButton& b, bool, bool)

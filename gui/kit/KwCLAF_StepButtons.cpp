@@ -174,10 +174,7 @@ void KwCLAF_Step16StepActButton::drawButtonText (juce::Graphics& g, juce::TextBu
 void KwCLAF_StepActButton::drawButtonBackground (juce::Graphics& g, juce::Button& b, const juce::Colour&,
                                                  bool highlighted, bool)
 {
-    fillAll (g, base (b));
-
-    if (highlighted)
-        hoverFrame (g, b, on (b));
+    fillBaseWithHoverFrame (g, b, highlighted, on (b));
 }
 
 void KwCLAF_StepActButton::drawButtonText (juce::Graphics& g, juce::TextButton& b, bool, bool)

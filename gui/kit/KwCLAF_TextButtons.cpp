@@ -130,10 +130,7 @@ void KwCLAF_PitchRelativeButton::drawButtonText (juce::Graphics& g, juce::TextBu
 void KwCLAF_MulDivButton::drawButtonBackground (juce::Graphics& g, juce::Button& b, const juce::Colour&,
                                                 bool highlighted, bool)
 {
-    fillAll (g, base (b));
-
-    if (highlighted)
-        hoverFrame (g, b, on (b));
+    fillBaseWithHoverFrame (g, b, highlighted, on (b));
 }
 
 void KwCLAF_MulDivButton::drawButtonText (juce::Graphics& g, juce::TextButton& b, bool, bool)

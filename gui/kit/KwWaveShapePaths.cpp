@@ -1,4 +1,5 @@
 #include "gui/kit/KwWaveShapePaths.h"
+#include "gui/kit/KwPathBuilding.h"
 
 namespace
 {
@@ -7,20 +8,7 @@ namespace
 
     const Area iconBox (0.0f, 0.0f, 100.0f, 100.0f);
 
-    Path polyline (std::initializer_list<juce::Point<float>> points)
-    {
-        Path p;
-        bool first = true;
-
-        for (auto pt : points)
-        {
-            if (first) p.startNewSubPath (pt);
-            else       p.lineTo (pt);
-            first = false;
-        }
-
-        return p;
-    }
+    using KwPathBuilding::polyline;
 
     Path halfSineHump (Area r)
     {
