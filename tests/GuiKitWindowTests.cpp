@@ -218,3 +218,19 @@ TEST (GuiKitTooltipDisplay, ShowsTheTipOfTooltipClientsOnly)
     tooltip.refreshFromMouse();
     EXPECT_TRUE (tooltip.getText().isEmpty());
 }
+
+TEST (GuiKitTooltipDisplay, NothingShowsWhileAModalComponentBlocksTheControl)
+{
+    TooltipComponent tooltip;
+    juce::TextButton button;
+    button.setTooltip ("Changes the running direction");
+
+    juce::Component modal;
+    modal.enterModalState (false);
+    ASSERT_TRUE (button.isCurrentlyBlockedByAnotherModalComponent());
+    EXPECT_EQ (tooltip.getTipFor (&button), "");
+    modal.exitModalState (0);
+    GuiKitTest::runMessageLoop (10);
+
+    EXPECT_EQ (tooltip.getTipFor (&button), "Changes the running direction");
+}

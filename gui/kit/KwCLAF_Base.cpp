@@ -243,9 +243,16 @@ void KwCLAF_Base::drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert, con
         iconSpace = 80;
     }
 
-    g.setColour (alert.findColour (juce::AlertWindow::textColourId).withAlpha ((juce::uint8) 0xcc));
-    textLayout.draw (g, juce::Rectangle<int> (textArea.getX() + iconSpace, textArea.getY(),
-                                              textArea.getWidth() - iconSpace, textArea.getHeight()).toFloat());
+    // The layout carries its own run colours; the message is drawn slightly translucent.
+    const auto textColour = alert.findColour (juce::AlertWindow::textColourId).withAlpha ((juce::uint8) 0xcc);
+    juce::TextLayout layout (textLayout);
+
+    for (int i = 0; i < layout.getNumLines(); ++i)
+        for (auto* run : layout.getLine (i).runs)
+            run->colour = textColour;
+
+    layout.draw (g, juce::Rectangle<int> (textArea.getX() + iconSpace, textArea.getY(),
+                                          textArea.getWidth() - iconSpace, textArea.getHeight()).toFloat());
 }
 
 juce::Font KwCLAF_Base::getAlertWindowTitleFont()
