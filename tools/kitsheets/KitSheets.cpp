@@ -481,6 +481,27 @@ namespace
         }
 
         {
+            // The prompt in its call-out box, pointing up at a button, as a panel opens it.
+            KwOverWritePresetWndw prompt (nullptr, "Overwrite existing file?", juce::Colour (0xffd35c37), juce::Colour (0xffdddddd),
+                                          juce::Colour (0xff8c3d24), juce::Colour (0xffdd8165),
+                                          juce::Colour (0xffdddddd), juce::Colour (0xffdddddd));
+            prompt.setSize (216, 114);
+            juce::Component host;
+            host.setOpaque (true);
+            host.setSize (420, 200);
+            juce::CallOutBox box (prompt, { 180, 10, 60, 20 }, &host);
+            box.setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xffd35c37));
+            box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xffdddddd));
+            juce::Image image (juce::Image::ARGB, 420, 200, true);
+            {
+                juce::Graphics g (image);
+                g.fillAll (palette[5]);
+                host.paintEntireComponent (g, true);
+            }
+            sheet.addRow ("KwOverWritePresetWndw in its call-out box", { image });
+        }
+
+        {
             TooltipComponent tooltip;
             tooltip.setJustificationType (juce::Justification::centredLeft);
             tooltip.setOpaque (true);
