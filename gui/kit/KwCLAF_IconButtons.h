@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/kit/KwCLAF_TextButtons.h"
+#include "gui/kit/KwButtonLookDeclaration.h"
 
 // Inset icon buttons: the icon sits inset from the bounds, a light frame marks hovering.
 KW_DECLARE_BUTTON_LAF (KwCLAF_PowerButton2)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/kit/KwCLAF_TextButtons.h"
+#include "gui/kit/KwButtonLookDeclaration.h"
 #include "gui/kit/KwWaveShapePaths.h"
 
 // Lamp buttons: a rounded outline that fills when the button is on.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/kit/KwCLAF_TextButtons.h"
+#include "gui/kit/KwButtonLookDeclaration.h"
 
 // Step pads of the sequencer rows ("OnOff", "Acc", "Slide", "Skip", "Lock" rows).
 KW_DECLARE_BUTTON_LAF (KwCLAF_StepButton)

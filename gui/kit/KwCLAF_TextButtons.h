@@ -1,17 +1,8 @@
 #pragma once
 
-#include "gui/kit/KwCLAF_Base.h"
+#include "gui/kit/KwButtonLookDeclaration.h"
 
-// Buttons whose face is mainly a word. Each class overrides the background and text
-// drawing of a juce::TextButton and reads only the button's size, text, state and colours.
-#define KW_DECLARE_BUTTON_LAF(ClassName)                                                                 \
-    class ClassName : public KwCLAF_Base                                                                \
-    {                                                                                                   \
-    public:                                                                                             \
-        void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&,                  \
-                                   bool highlighted, bool down) override;                               \
-        void drawButtonText (juce::Graphics&, juce::TextButton&, bool highlighted, bool down) override; \
-    };
+// Buttons whose face is mainly a word.
 
 // Page buttons of the MIDI CC effect panel.
 KW_DECLARE_BUTTON_LAF (KwCLAF_PageButton)
