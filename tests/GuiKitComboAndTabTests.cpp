@@ -64,9 +64,18 @@ TEST (GuiKitComboBox, OnlyTheSelectedItemIsTicked)
     box->addSeparator();
     box->setSelectedId (2, juce::dontSendNotification);
 
-    for (juce::PopupMenu::MenuItemIterator it (box->buildPopupMenu(), true); it.next();)
+    const auto menu = box->buildPopupMenu();
+    int ticked = 0;
+
+    for (juce::PopupMenu::MenuItemIterator it (menu, true); it.next();)
+    {
         if (it.getItem().itemID != 0)
             EXPECT_EQ (it.getItem().isTicked, it.getItem().itemID == 2);
+
+        ticked += it.getItem().isTicked ? 1 : 0;
+    }
+
+    EXPECT_EQ (ticked, 1);
 }
 
 TEST (GuiKitComboBox, EmptyBoxShowsOneGreyedPlaceholderWithoutKeepingIt)
