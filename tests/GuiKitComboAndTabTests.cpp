@@ -70,7 +70,9 @@ TEST (GuiKitComboBox, OnlyTheSelectedItemIsTicked)
     for (juce::PopupMenu::MenuItemIterator it (menu, true); it.next();)
     {
         if (it.getItem().itemID != 0)
+        {
             EXPECT_EQ (it.getItem().isTicked, it.getItem().itemID == 2);
+        }
 
         ticked += it.getItem().isTicked ? 1 : 0;
     }
