@@ -130,3 +130,42 @@ TEST (GuiKitLookAndFeelBase, DocumentWindowButtonsAndTheirPlaces)
     EXPECT_EQ (close->getBounds(), juce::Rectangle<int> (276, 0, 24, 20));
     EXPECT_EQ (minimise->getBounds(), juce::Rectangle<int> (252, 0, 24, 20));
 }
+
+TEST (GuiKitLookAndFeelBase, TitleBarShowsNoTitleText)
+{
+    KwCLAF_Base look;
+    juce::DocumentWindow window ("A long window title", juce::Colours::black, 0, false);
+    juce::Image image (juce::Image::ARGB, 300, 24, true);
+    juce::Graphics g (image);
+    look.drawDocumentWindowTitleBar (window, g, 300, 24, 0, 300, nullptr, false);
+
+    const auto background = look.getCurrentColourScheme().getUIColour (juce::LookAndFeel_V4::ColourScheme::widgetBackground);
+
+    for (int x = 0; x < 300; x += 3)
+        for (int y = 0; y < 24; y += 2)
+            ASSERT_EQ (image.getPixelAt (x, y), background) << x << ", " << y;
+}
+
+TEST (GuiKitLookAndFeelBase, CallOutBoxFillsAndOutlinesWithTheBoxColours)
+{
+    KwCLAF_Base look;
+    juce::Component content;
+    content.setSize (100, 60);
+    juce::Component host;
+    host.setSize (300, 200);
+    juce::CallOutBox box (content, { 140, 5, 20, 10 }, &host);
+    box.setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xffd35c37));
+    box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xffdddddd));
+
+    juce::Path outline;
+    outline.addRoundedRectangle (10.0f, 10.0f, 100.0f, 60.0f, 5.0f);
+    juce::Image cached;
+    juce::Image image (juce::Image::ARGB, 140, 100, true);
+    juce::Graphics g (image);
+    look.drawCallOutBoxBackground (box, g, outline, cached);
+
+    EXPECT_EQ (GuiKitTest::argbAt (image, 60, 40), 0xffd35c37u);
+    EXPECT_EQ (GuiKitTest::argbAt (image, 60, 10), 0xffddddddu);
+    EXPECT_FALSE (cached.isNull()); // the shadow is drawn once and kept
+    box.setVisible (false);
+}
