@@ -153,6 +153,23 @@ namespace
         return renderComponent (b);
     }
 
+    // One row: the button drawn through the look-and-feel in each of the states.
+    void addStateRow (SheetCanvas& sheet, const juce::String& label, juce::Button& button, juce::LookAndFeel& laf)
+    {
+        button.setLookAndFeel (&laf);
+        std::vector<juce::Image> cells;
+        std::vector<juce::String> captions;
+
+        for (const auto& s : buttonStates)
+        {
+            cells.push_back (renderButtonState (button, s));
+            captions.push_back (s.caption);
+        }
+
+        button.setLookAndFeel (nullptr);
+        sheet.addRow (label, std::move (cells), std::move (captions));
+    }
+
     // One row per (look-and-feel, text): the button drawn in every state.
     void addButtonRows (SheetCanvas& sheet, const juce::String& className, juce::LookAndFeel& laf,
                         std::initializer_list<const char*> texts, int w, int h,
@@ -168,20 +185,8 @@ namespace
             if (prepare)
                 prepare (button);
 
-            button.setLookAndFeel (&laf);
-
-            std::vector<juce::Image> cells;
-            std::vector<juce::String> captions;
-
-            for (const auto& s : buttonStates)
-            {
-                cells.push_back (renderButtonState (button, s));
-                captions.push_back (s.caption);
-            }
-
-            button.setLookAndFeel (nullptr);
-            sheet.addRow (className + (juce::String (text).isEmpty() ? "" : "  \"" + juce::String (text) + "\""),
-                          std::move (cells), std::move (captions));
+            addStateRow (sheet, className + (juce::String (text).isEmpty() ? "" : "  \"" + juce::String (text) + "\""),
+                         button, laf);
         }
     }
 
@@ -349,19 +354,7 @@ namespace
             toggle.setButtonText ("Host sync start");
             toggle.setSize (150, h);
             setButtonColours (toggle);
-            toggle.setLookAndFeel (&tick);
-
-            std::vector<juce::Image> cells;
-            std::vector<juce::String> captions;
-
-            for (const auto& s : buttonStates)
-            {
-                cells.push_back (renderButtonState (toggle, s));
-                captions.push_back (s.caption);
-            }
-
-            toggle.setLookAndFeel (nullptr);
-            sheet.addRow ("KwCLAF_TickButton " + juce::String (h) + " high", std::move (cells), std::move (captions));
+            addStateRow (sheet, "KwCLAF_TickButton " + juce::String (h) + " high", toggle, tick);
         }
 
         return { "lamp_and_tick_buttons", sheet.render() };
