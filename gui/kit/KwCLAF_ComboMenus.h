@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gui/kit/KwCLAF_Base.h"
+
+// Drop-down box faces: a flat box with a pair of arrow triangles at the right. The two
+// editor variants differ only in the numbers below.
+class KwCLAF_ComboMenuBase : public KwCLAF_Base
+{
+public:
+    struct Style
+    {
+        float fontHeightFactor;
+        bool darkenWhenDisabled;
+        bool drawOutline;
+        float arrowLeft, arrowRight, upperApex, lowerApex;
+        float arrowAlphaEnabled;
+    };
+
+    explicit KwCLAF_ComboMenuBase (const Style& s) : style (s) {}
+
+    void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown,
+                       int buttonX, int buttonY, int buttonW, int buttonH, juce::ComboBox&) override;
+    juce::Font getComboBoxFont (juce::ComboBox&) override;
+    void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
+
+    const Style style;
+};
+
+// The controller menus of the MIDI CC effect.
+class KwCLAF_CcMenu : public KwCLAF_ComboMenuBase
+{
+public:
+    KwCLAF_CcMenu();
+};
+
+// The menus of the clock panel, the Euclid track panel and the M5816 step pop-up.
+class KwCLAF_SeqStepMenu : public KwCLAF_ComboMenuBase
+{
+public:
+    KwCLAF_SeqStepMenu();
+};

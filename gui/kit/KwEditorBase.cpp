@@ -1,0 +1,17 @@
+#include "gui/kit/KwEditorBase.h"
+
+KwEditorBase::KwEditorBase (juce::AudioProcessor& ownerProcessor)
+    : juce::AudioProcessorEditor (ownerProcessor)
+{
+    // Every font without its own typeface resolves through the base look-and-feel, and
+    // call-out boxes that set no colours of their own draw with these.
+    juce::LookAndFeel::setDefaultLookAndFeel (&baseLookAndFeel.get());
+    baseLookAndFeel->setColour (juce::BubbleComponent::backgroundColourId, (*palette)[120]);
+    baseLookAndFeel->setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xffcccccc));
+}
+
+KwEditorBase::~KwEditorBase()
+{
+    if (&juce::LookAndFeel::getDefaultLookAndFeel() == &baseLookAndFeel.get())
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}

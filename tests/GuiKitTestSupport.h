@@ -1,0 +1,92 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include "gui/kit/KwEditorBase.h"
+#include "gui/kit/KwCLAF_Base.h"
+
+namespace juce { bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages); }
+
+// Helpers shared by the GUI kit tests: a do-nothing processor, an editor built on the
+// kit's editor base, and headless rendering of components into images.
+namespace GuiKitTest
+{
+    class NullProcessor : public juce::AudioProcessor
+    {
+    public:
+        const juce::String getName() const override { return "null"; }
+        void prepareToPlay (double, int) override {}
+        void releaseResources() override {}
+        void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
+        double getTailLengthSeconds() const override { return 0.0; }
+        bool acceptsMidi() const override { return false; }
+        bool producesMidi() const override { return false; }
+        juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+        bool hasEditor() const override { return false; }
+        int getNumPrograms() override { return 1; }
+        int getCurrentProgram() override { return 0; }
+        void setCurrentProgram (int) override {}
+        const juce::String getProgramName (int) override { return {}; }
+        void changeProgramName (int, const juce::String&) override {}
+        void getStateInformation (juce::MemoryBlock&) override {}
+        void setStateInformation (const void*, int) override {}
+    };
+
+    class TestEditor : public KwEditorBase
+    {
+    public:
+        TestEditor (juce::AudioProcessor& p, int w, int h) : KwEditorBase (p) { setSize (w, h); }
+        KwMessageWindow* getMessageWindow() const noexcept override { return messageWindow; }
+        KwMessageWindow* messageWindow = nullptr;
+    };
+
+    // An editor of the given size with its processor; children are added by the test.
+    struct EditorFixture
+    {
+        EditorFixture (int w = 1140, int h = 650) : editor (processor, w, h) {}
+        ~EditorFixture() { editor.deleteAllChildren(); }
+
+        NullProcessor processor;
+        TestEditor editor;
+    };
+
+    // Installs the kit's base look-and-feel as the default for the scope, as the editor does.
+    struct ScopedBaseLookAndFeel
+    {
+        ScopedBaseLookAndFeel()  { juce::LookAndFeel::setDefaultLookAndFeel (&base.get()); }
+        ~ScopedBaseLookAndFeel() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
+        juce::SharedResourcePointer<KwCLAF_Base> base;
+    };
+
+    inline juce::Image render (juce::Component& c)
+    {
+        juce::Image image (juce::Image::ARGB, juce::jmax (1, c.getWidth()), juce::jmax (1, c.getHeight()), true);
+        juce::Graphics g (image);
+        c.paintEntireComponent (g, true);
+        return image;
+    }
+
+    inline juce::Image renderButton (juce::Button& b, bool toggled, juce::Button::ButtonState state, bool enabled = true)
+    {
+        b.setEnabled (enabled);
+        b.setToggleState (toggled, juce::dontSendNotification);
+        b.setState (state);
+        return render (b);
+    }
+
+    inline juce::uint32 argbAt (const juce::Image& image, int x, int y)
+    {
+        return image.getPixelAt (x, y).getARGB();
+    }
+
+    // Lets queued async calls (call-out boxes, dismissals) run.
+    inline void runMessageLoop (int ms = 50)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) ms;
+
+        while (juce::Time::getMillisecondCounter() < end)
+        {
+            while (juce::dispatchNextMessageOnSystemQueue (true)) {}
+            juce::Thread::sleep (1);
+        }
+    }
+}

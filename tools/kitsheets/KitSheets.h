@@ -1,0 +1,16 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// Draws the widget sheets of the GUI kit: one image per group of widgets, each widget in
+// a row of its states.
+namespace KitSheets
+{
+    struct Sheet
+    {
+        juce::String name;
+        juce::Image image;
+    };
+
+    std::vector<Sheet> drawAll();
+}
