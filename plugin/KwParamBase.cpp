@@ -24,7 +24,13 @@ void KwParamBase::buildStateTrees()
         auto* added = valueTreeState.createAndAddParameter (
             std::make_unique<Parameter> (juce::ParameterID { id, 1 }, list.names[i], list.ranges[i], list.defaults[i], attributes));
 
-        jassert (added != nullptr); // IDs are unique, so none is dropped
+        if (added == nullptr)
+        {
+            // IDs are unique, so this does not happen; a repeated ID would be dropped.
+            jassertfalse;
+            continue;
+        }
+
         valueTreeState.addParameterListener (id, this);
         parameterIds.add (id);
         parameters.add (valueTreeState.getParameter (id));

@@ -1,4 +1,5 @@
 #include "plugin/KwValueTreeHandler.h"
+#include "engine/RefusalLog.h"
 
 KwValueTreeHandler::KwValueTreeHandler (juce::AudioProcessor& processor)
     : valueTreeState (processor, &undoManager)
@@ -12,13 +13,13 @@ void KwValueTreeHandler::setParameterValue (int index, float plainValue)
 
     if (parameter == nullptr)
     {
-        DBG ("Ignoring a value for parameter index " << index << ", which is not registered");
+        logRefusal (juce::String ("Ignoring a value for parameter index ") + juce::String (index) + ", which is not registered");
         return;
     }
 
     if (std::isnan (plainValue))
     {
-        DBG ("Ignoring a value for " << parameter->paramID << " that is not a number");
+        logRefusal (juce::String ("Ignoring a value for ") + juce::String (parameter->paramID) + " that is not a number");
         return;
     }
 

@@ -26,7 +26,7 @@ public:
 
     // The index of a registered ID, or -1.
     int getParameterIndex (const juce::String& parameterId) const;
-    int getNumParameters() const noexcept { return parameters.size(); }
+    int getNumRegisteredParameters() const noexcept { return parameters.size(); }
 
     void undo();
     void redo();

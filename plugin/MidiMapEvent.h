@@ -15,6 +15,11 @@ struct MidiMapEvent
 
     int32_t kind = transpose;
     int32_t samplePosition = 0;
-    bool noteOn = false;
+    int32_t on = 0;           // 1 for a struck note; 0 for a release (trigger events only)
     int32_t noteNumber = 0;
+
+    bool operator== (const MidiMapEvent& other) const noexcept
+    {
+        return kind == other.kind && samplePosition == other.samplePosition && on == other.on && noteNumber == other.noteNumber;
+    }
 };

@@ -64,7 +64,7 @@ public:
     juce::File stepLfoPresetFolder;
     juce::File mpePresetFolder;
     int colorMode = 1;
-    int currentSnapshot = 0;
+    std::atomic<int> currentSnapshot { 0 };   // may be moved by host automation on any thread
     int restoreSkipModel = 0;
     int windowWidth = defaultWindowWidth;
     int windowHeight = defaultWindowHeight;

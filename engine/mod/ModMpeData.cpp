@@ -1,4 +1,5 @@
 #include "engine/mod/ModMpeData.h"
+#include "engine/RefusalLog.h"
 
 void ModMpeData::buildParameterIds (int unitIndex)
 {
@@ -48,7 +49,7 @@ bool ModMpeData::setTableFromString (const juce::String& text)
     juce::MemoryBlock bytes;
     if (! decodeTableBytes (text, bytes))
     {
-        DBG ("Ignoring an MPE envelope table that is not in the expected text form");
+        logRefusal ("Ignoring an MPE envelope table that is not in the expected text form");
         return false;
     }
 

@@ -1,0 +1,40 @@
+#include "plugin/MidiMapZones.h"
+
+namespace
+{
+bool inZone (int key, int base, int numKeys) noexcept
+{
+    // Bases are 0..127 or 129, so base + numKeys cannot overflow.
+    return key >= base && key < base + numKeys;
+}
+} // namespace
+
+bool MidiMapZones::classify (const uint8_t* data, int numBytes, int samplePosition, MidiMapEvent& event) const noexcept
+{
+    if (data == nullptr || numBytes < 3)
+        return false;
+
+    const int status = data[0] & 0xf0;
+    if (status != 0x90 && status != 0x80)
+        return false;
+
+    const int key = data[1] & 0x7f;
+    const bool struck = status == 0x90 && (data[2] & 0x7f) > 0;
+
+    auto make = [&] (int kind, bool on)
+    {
+        event = { kind, samplePosition, on ? 1 : 0, key };
+        return true;
+    };
+
+    if (inZone (key, transposeBase, transposeKeys))
+        return struck && make (MidiMapEvent::transpose, true);
+
+    if (inZone (key, snapshotBase, snapshotKeys))
+        return struck && make (MidiMapEvent::snapshotSelect, true);
+
+    if (key == triggerNote)
+        return make (MidiMapEvent::trigger, struck);
+
+    return false;
+}
