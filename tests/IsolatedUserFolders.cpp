@@ -15,9 +15,11 @@ class IsolatedUserFolders : public ::testing::Environment
 public:
     void SetUp() override
     {
+        // Test processes run side by side: each gets a folder of its own.
         root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                   .getNonexistentChildFile ("kw-tests-home", {}, false);
-        ASSERT_TRUE (root.createDirectory());
+                   .getChildFile ("kw-tests-home-" + juce::Uuid().toString());
+        const auto created = root.createDirectory();
+        ASSERT_TRUE (created.wasOk()) << created.getErrorMessage();
         pathOverride = std::make_unique<PlatformPaths::ScopedOverride> (root);
 
         // Child processes (the command-line host) resolve "~" through HOME.
