@@ -105,6 +105,10 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     midiMapState.addListener (this);
     midiFxTree.addListener (this);
 
+    sharedTreeCopies.watch (uiStateTree);
+    sharedTreeCopies.watch (midiFxTree);
+    sharedTreeCopies.watch (scaleTree);
+
     startTimer (rackOrderTimer, 1000);
     startTimer (firstLoadWindowTimer, 3000);
     startTimer (midiMapDrainTimer, midiMapDrainIntervalMs);
@@ -532,9 +536,18 @@ void Kwvarnolt2_freeAudioProcessor::writeStateToXml (juce::XmlElement& document)
         if (i != hexaIndex && engineModels[(size_t) i] != nullptr)
             addTree (engineModels[(size_t) i]->writeSnapshotsToTree());
 
-    addTree (uiStateTree);
-    addTree (midiFxTree);
-    addTree (scaleTree);
+    // The editor changes these trees on the message thread; elsewhere their
+    // latest copies are written instead of the live trees.
+    if (isMessageThread())
+    {
+        addTree (uiStateTree);
+        addTree (midiFxTree);
+        addTree (scaleTree);
+    }
+    else
+    {
+        sharedTreeCopies.addCopiesTo (document);
+    }
 
     for (auto& owner : owners)
         owner->writeState (document);
@@ -589,7 +602,6 @@ bool Kwvarnolt2_freeAudioProcessor::readStateFromXml (const juce::XmlElement* do
     if (accepted)
     {
         restoring = true;
-        presetName = document->getStringAttribute ("presetName", "--------");
 
         const bool locked = isEffectBlockLocked();
         const bool loadAll = loadAllParameters;
@@ -645,6 +657,9 @@ bool Kwvarnolt2_freeAudioProcessor::readStateFromXml (const juce::XmlElement* do
 void Kwvarnolt2_freeAudioProcessor::applyTreeUpdate (const TreeUpdate& update)
 {
     const auto& document = *update.document;
+
+    // The menu bar shows the name: it changes on the message thread like the trees.
+    presetName = document.getStringAttribute ("presetName", "--------");
 
     if (update.takeEffectTrees)
     {

@@ -26,6 +26,7 @@
 #include "plugin/ParameterOwner.h"
 #include "plugin/PluginSettingState.h"
 #include "plugin/SnapshotModel.h"
+#include "plugin/TreeSnapshotCache.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -185,6 +186,10 @@ private:
     // Work that a parameter change on a thread other than the message thread
     // (host automation on the audio thread) leaves for the message thread.
     std::atomic<bool> presetModifiedPending { false };
+
+    // Copies of the interface, effects and scale trees for state writes off the
+    // message thread.
+    TreeSnapshotCache sharedTreeCopies;
     std::atomic<bool> snapshotApplyPending { false };
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (Kwvarnolt2_freeAudioProcessor)

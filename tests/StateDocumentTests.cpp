@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <thread>
 
 namespace
 {
@@ -256,4 +257,26 @@ TEST (StateDocument, TreeListenersKeepRackScaleAndSettingsInStep)
     EXPECT_NE (processor.rackOrder.toString(), "MIDIFX:90");   // the rack follows through a short timer
     runMessageLoopFor (100);
     EXPECT_EQ (processor.rackOrder.toString(), "MIDIFX:90");
+}
+
+TEST (StateDocument, HostThreadsNeverTouchTheTreesTheEditorListensTo)
+{
+    Processor source;
+    changeSomething (source);
+    runMessageLoopFor (20);
+    const auto onMessageThread = chunkOf (source);
+
+    juce::MemoryBlock onHostThread;
+    std::thread ([&] { source.getStateInformation (onHostThread); }).join();
+    EXPECT_EQ (onHostThread, onMessageThread);
+
+    Processor target;
+    std::thread ([&] { target.setStateInformation (onHostThread.getData(), (int) onHostThread.getSize()); }).join();
+
+    // Parameters arrive at once; the trees follow on the message thread.
+    EXPECT_EQ (valueOf (target, "fx_tp"), 5.0f);
+    EXPECT_EQ ((int) target.uiStateTree["bottompanel"], 1);
+    runMessageLoopFor (20);
+    EXPECT_EQ ((int) target.uiStateTree["bottompanel"], 3);
+    EXPECT_EQ (target.midiFxTree["midifx_order"].toString(), "MIDIFX:30 20");
 }
