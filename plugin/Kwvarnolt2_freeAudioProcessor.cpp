@@ -19,6 +19,10 @@ constexpr size_t reservedMapEvents = 256;
 // changes on other threads left for it.
 constexpr int midiMapDrainIntervalMs = 5;
 
+// How long a state load on a host thread waits for the message thread to take
+// over the trees.
+constexpr int treeHandOverTimeoutMs = 2000;
+
 // Longest rack-order text taken from a document; a real one holds nine tokens.
 constexpr int maximumRackOrderLength = 1024;
 
@@ -630,19 +634,28 @@ bool Kwvarnolt2_freeAudioProcessor::readStateFromXml (const juce::XmlElement* do
         TreeUpdate update { std::make_shared<const juce::XmlElement> (*document), loadAll || ! locked };
 
         // The trees belong to the message thread, where the editor's panels
-        // listen to them; a load on another thread hands them over.
+        // listen to them; a load on another thread hands them over and waits a
+        // while for them, so that a state written right afterwards holds them.
+        // The wait is bounded: a message thread that waits for this thread
+        // itself gets the trees a moment later instead of a deadlock.
         if (isMessageThread())
         {
             applyTreeUpdate (update);
         }
         else
         {
+            auto applied = std::make_shared<juce::WaitableEvent>();
             juce::WeakReference<Kwvarnolt2_freeAudioProcessor> self (this);
-            juce::MessageManager::callAsync ([self, update]
+            juce::MessageManager::callAsync ([self, update, applied]
                                              {
                                                  if (auto* processor = self.get())
+                                                 {
                                                      processor->applyTreeUpdate (update);
+                                                     processor->sharedTreeCopies.refresh();
+                                                 }
+                                                 applied->signal();
                                              });
+            applied->wait (treeHandOverTimeoutMs);
         }
     }
 
