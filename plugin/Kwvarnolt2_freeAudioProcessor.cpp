@@ -92,6 +92,10 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     scaleTree.addListener (this);
     colorMode = 1;
 
+    // The shared sequencer controls and the six engine models join the routing
+    // here, before the ID lists are built: setSharedControlsModel and
+    // setEngineModel (mode index), each with a SnapshotModel (for example a
+    // SnapshotModelAdapter over the model).
     addOwners();
     initParameterIdLists();
 

@@ -2,6 +2,7 @@
 // snapshot operations through the interface the snapshot models plug into.
 #include "MessageLoop.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+#include "plugin/SnapshotModelAdapter.h"
 
 #include <gtest/gtest.h>
 
@@ -282,4 +283,59 @@ TEST (ParameterRouting, AutomationOffTheMessageThreadLeavesSnapshotWorkToIt)
 
     runMessageLoopFor (100);
     EXPECT_FLOAT_EQ (processor.getParameterValue (processor.getParameterIndex ("seq_velo")), 0.9f);
+}
+
+namespace
+{
+// The members a snapshot data model has, as the adapter expects them.
+struct ModelWithSnapshots
+{
+    struct Snapshot
+    {
+        float value = 0.0f;
+        Snapshot& operator= (const Snapshot& other) { value = other.value; return *this; }
+    };
+
+    void buildParameterIds() { ids = { "hexa_trigprob" }; }
+    bool parameterChanged (const juce::String& id, double value, int snapshot)
+    {
+        if (! ids.contains (id))
+            return false;
+        snapshots[snapshot].value = (float) value;
+        return true;
+    }
+    void forEachSnapshotParameter (int snapshot, const std::function<void (const juce::String&, float)>& visit) const
+    {
+        visit ("hexa_trigprob", snapshots[snapshot].value);
+    }
+    void resetSnapshots() { for (auto& s : snapshots) s.value = 1.0f; }
+    void writeSnapshotsToTree() { snapshotTree.setProperty ("snap1", snapshots[0].value, nullptr); }
+    void readSnapshotsFromTree (juce::ValueTree tree) { snapshots[0].value = (float) tree["snap1"]; }
+
+    juce::StringArray ids;
+    Snapshot snapshots[12];
+    juce::ValueTree snapshotTree { "Hexa_Snapshot" };
+};
+} // namespace
+
+TEST (ParameterRouting, AdaptedModelsPlugInThroughTheirOwnMembers)
+{
+    ModelWithSnapshots model;
+    SnapshotModelAdapter<ModelWithSnapshots> adapter (model);
+    Processor processor;
+    adapter.buildParameterIds();
+    processor.setEngineModel (4, &adapter);
+    processor.setParameterValue ("seq_mode", 4.0f);
+
+    processor.setParameterValue ("hexa_trigprob", 0.25f);
+    EXPECT_FLOAT_EQ (model.snapshots[0].value, 0.25f);
+
+    processor.copySnapshot (0, 7);
+    EXPECT_FLOAT_EQ (model.snapshots[7].value, 0.25f);
+
+    const auto document = processor.createStateXml();
+    ASSERT_NE (document->getChildByName ("Hexa_Snapshot"), nullptr);
+    model.snapshots[0].value = 0.9f;
+    processor.readStateFromXml (document.get());
+    EXPECT_FLOAT_EQ (model.snapshots[0].value, 0.25f);
 }
