@@ -19,14 +19,20 @@ public:
     // record claims it.
     bool parameterChanged (const juce::String& parameterId, float value)
     {
-        const int index = parameterIds.indexOf (parameterId);
-        if (index < 0)
+        if (! parameterIds.contains (parameterId))
             return false;
 
-        if (std::isfinite (value))
-            storeValue (index, value);
-
+        setParameterValue (parameterId, value);
         return true;
+    }
+
+    // Stores the value into the field of the ID's position; IDs of other records
+    // and values that are not finite numbers change nothing.
+    void setParameterValue (const juce::String& parameterId, float value)
+    {
+        const int index = parameterIds.indexOf (parameterId);
+        if (index >= 0 && std::isfinite (value))
+            storeValue (index, value);
     }
 
     juce::StringArray parameterIds;
