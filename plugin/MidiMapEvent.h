@@ -15,11 +15,11 @@ struct MidiMapEvent
 
     int32_t kind = transpose;
     int32_t samplePosition = 0;
-    int32_t on = 0;           // 1 for a struck note; 0 for a release (trigger events only)
+    bool noteOn = false;      // a struck note; false for a release (trigger events only)
     int32_t noteNumber = 0;
 
     bool operator== (const MidiMapEvent& other) const noexcept
     {
-        return kind == other.kind && samplePosition == other.samplePosition && on == other.on && noteNumber == other.noteNumber;
+        return kind == other.kind && samplePosition == other.samplePosition && noteOn == other.noteOn && noteNumber == other.noteNumber;
     }
 };

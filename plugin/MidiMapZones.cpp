@@ -1,11 +1,13 @@
 #include "plugin/MidiMapZones.h"
 
+#include <juce_core/juce_core.h>
+
 namespace
 {
 bool inZone (int key, int base, int numKeys) noexcept
 {
-    // Bases are 0..127 or 129, so base + numKeys cannot overflow.
-    return key >= base && key < base + numKeys;
+    // Wide arithmetic, so no base (whatever a caller stored) can overflow.
+    return key >= base && (juce::int64) key < (juce::int64) base + numKeys;
 }
 } // namespace
 
@@ -23,7 +25,7 @@ bool MidiMapZones::classify (const uint8_t* data, int numBytes, int samplePositi
 
     auto make = [&] (int kind, bool on)
     {
-        event = { kind, samplePosition, on ? 1 : 0, key };
+        event = { kind, samplePosition, on, key };
         return true;
     };
 

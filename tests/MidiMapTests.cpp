@@ -36,24 +36,24 @@ TEST (MidiMapZones, SortsNotesByZone)
 {
     const MidiMapZones all { 60, 36, 48 };
     const ZoneCase cases[] = {
-        { all, { 0x90, 60, 100 }, true, { 0, 7, 1, 60 } },
-        { all, { 0x9f, 84, 1 }, true, { 0, 7, 1, 84 } },       // any channel, the top key
+        { all, { 0x90, 60, 100 }, true, { 0, 7, true, 60 } },
+        { all, { 0x9f, 84, 1 }, true, { 0, 7, true, 84 } },       // any channel, the top key
         { all, { 0x90, 85, 100 }, false, {} },                 // just above the zone
         { all, { 0x80, 72, 0 }, false, {} },                   // releases in the transpose zone make nothing
-        { all, { 0x90, 41, 100 }, true, { 1, 7, 1, 41 } },
-        { all, { 0x90, 47, 100 }, true, { 1, 7, 1, 47 } },
+        { all, { 0x90, 41, 100 }, true, { 1, 7, true, 41 } },
+        { all, { 0x90, 47, 100 }, true, { 1, 7, true, 47 } },
         { all, { 0x90, 41, 0 }, false, {} },
-        { all, { 0x90, 48, 100 }, true, { 2, 7, 1, 48 } },
-        { all, { 0x80, 48, 64 }, true, { 2, 7, 0, 48 } },
-        { all, { 0x90, 48, 0 }, true, { 2, 7, 0, 48 } },
+        { all, { 0x90, 48, 100 }, true, { 2, 7, true, 48 } },
+        { all, { 0x80, 48, 64 }, true, { 2, 7, false, 48 } },
+        { all, { 0x90, 48, 0 }, true, { 2, 7, false, 48 } },
         { all, { 0xb0, 60, 100 }, false, {} },                 // a controller is no note
         { all, { 0xe0, 60, 100 }, false, {} },
         // Overlaps: transpose wins over snapshot and trigger, snapshot over trigger.
-        { { 40, 36, 45 }, { 0x90, 45, 100 }, true, { 0, 7, 1, 45 } },
+        { { 40, 36, 45 }, { 0x90, 45, 100 }, true, { 0, 7, true, 45 } },
         { { 40, 36, 45 }, { 0x80, 45, 0 }, false, {} },
-        { { off, 36, 40 }, { 0x90, 40, 100 }, true, { 1, 7, 1, 40 } },
+        { { off, 36, 40 }, { 0x90, 40, 100 }, true, { 1, 7, true, 40 } },
         { { off, off, off }, { 0x90, 60, 100 }, false, {} },
-        { { 120, off, off }, { 0x90, 127, 100 }, true, { 0, 7, 1, 127 } },
+        { { 120, off, off }, { 0x90, 127, 100 }, true, { 0, 7, true, 127 } },
     };
 
     for (const auto& c : cases)
@@ -70,7 +70,7 @@ TEST (MidiMapQueue, HandsEventsOverInOrderAndDropsWhenFull)
 {
     MidiMapQueue queue;
     for (int i = 0; i < MidiMapQueue::capacity + 10; ++i)
-        queue.push ({ 0, i, 1, 60 });
+        queue.push ({ 0, i, true, 60 });
     EXPECT_EQ (queue.getNumReady(), MidiMapQueue::capacity - 1);
 
     MidiMapEvent event;
@@ -82,7 +82,7 @@ TEST (MidiMapQueue, HandsEventsOverInOrderAndDropsWhenFull)
     EXPECT_FALSE (queue.pop (event));
 
     // One producer and one consumer running at once.
-    std::thread producer ([&queue] { for (int i = 0; i < 100000; ++i) while (! queue.push ({ 1, i, 1, 0 })) std::this_thread::yield(); });
+    std::thread producer ([&queue] { for (int i = 0; i < 100000; ++i) while (! queue.push ({ 1, i, true, 0 })) std::this_thread::yield(); });
     int expected = 0;
     while (expected < 100000)
         if (queue.pop (event))
@@ -110,7 +110,7 @@ TEST (MidiMap, TransposeAndSnapshotNotesReachTheirParameters)
     processNotes (processor, { juce::MidiMessage::noteOn (3, 62, (juce::uint8) 90), juce::MidiMessage::noteOn (3, 80, (juce::uint8) 90),
                                juce::MidiMessage::noteOn (3, 48, (juce::uint8) 90) });
     ASSERT_EQ (processor.getMidiMapEvents().size(), 3u);
-    EXPECT_EQ (processor.getMidiMapEvents()[2], (MidiMapEvent { 2, 2, 1, 48 }));
+    EXPECT_EQ (processor.getMidiMapEvents()[2], (MidiMapEvent { 2, 2, true, 48 }));
     processor.drainMidiMapQueue();
     EXPECT_EQ (processor.getParameterValue (ParameterList::transposeIndex), 8.0f);
 }
