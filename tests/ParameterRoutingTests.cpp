@@ -339,3 +339,27 @@ TEST (ParameterRouting, AdaptedModelsPlugInThroughTheirOwnMembers)
     processor.readStateFromXml (document.get());
     EXPECT_FLOAT_EQ (model.snapshots[0].value, 0.25f);
 }
+
+TEST (ParameterRouting, ModeChangesApplyTheNewEngineButRestoresApplyNothing)
+{
+    Processor processor;
+    FakeSnapshotModel acid ({ "hexa_slurprob" }, "Acid_Snapshot");
+    FakeSnapshotModel hexa ({ "hexa_accprob" }, "Hexa_Snapshot");
+    processor.setEngineModel (0, &acid);
+    processor.setEngineModel (4, &hexa);
+    hexa.values[{ 0, "hexa_accprob" }] = 0.7f;
+
+    processor.setParameterValue ("seq_mode", 4.0f);
+    EXPECT_FLOAT_EQ (processor.getParameterValue (processor.getParameterIndex ("hexa_accprob")), 0.7f);
+
+    // A restore moves the snapshot but applies nothing, and passes the Acid model over.
+    hexa.values[{ 6, "hexa_accprob" }] = 0.2f;
+    auto document = processor.createStateXml();
+    document->setAttribute ("snapshot_snap", 6.0);
+    document->setAttribute ("hexa_slurprob", 0.9);
+    processor.readStateFromXml (document.get());
+
+    EXPECT_EQ (processor.currentSnapshot.load(), 6);
+    EXPECT_FLOAT_EQ (processor.getParameterValue (processor.getParameterIndex ("hexa_accprob")), 0.7f);
+    EXPECT_EQ (acid.values.count ({ 6, "hexa_slurprob" }), 0u);
+}
