@@ -116,6 +116,8 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     sharedTreeCopies.watch (uiStateTree);
     sharedTreeCopies.watch (midiFxTree);
     sharedTreeCopies.watch (scaleTree);
+    presetName.addListener (this);
+    refreshHostThreadCopies();
 
     startTimer (rackOrderTimer, 1000);
     startTimer (firstLoadWindowTimer, 3000);
@@ -135,6 +137,7 @@ Kwvarnolt2_freeAudioProcessor::~Kwvarnolt2_freeAudioProcessor()
     scaleTree.removeListener (this);
     midiFxTree.removeListener (this);
     midiMapState.removeListener (this);
+    presetName.removeListener (this);
 
     for (const auto& id : parameterIds)
         valueTreeState.removeParameterListener (id, this);
@@ -520,7 +523,15 @@ void Kwvarnolt2_freeAudioProcessor::resetDataModels()
 void Kwvarnolt2_freeAudioProcessor::writeStateToXml (juce::XmlElement& document)
 {
     document.setAttribute ("pluginVersion", juce::String (versionText).getDoubleValue());
-    document.setAttribute ("presetName", presetName.toString());
+    if (isMessageThread())
+    {
+        document.setAttribute ("presetName", presetName.toString());
+    }
+    else
+    {
+        const juce::ScopedLock sl (presetNameCopyLock);
+        document.setAttribute ("presetName", presetNameCopy);
+    }
 
     for (int i = 0; i < getNumRegisteredParameters(); ++i)
         document.setAttribute (parameterIds[i], (double) getParameterValue (i));
@@ -655,7 +666,7 @@ bool Kwvarnolt2_freeAudioProcessor::readStateFromXml (const juce::XmlElement* do
                                                  if (auto* processor = self.get())
                                                  {
                                                      processor->applyTreeUpdate (update);
-                                                     processor->sharedTreeCopies.refresh();
+                                                     processor->refreshHostThreadCopies();
                                                  }
                                                  applied->signal();
                                              });
@@ -706,6 +717,19 @@ void Kwvarnolt2_freeAudioProcessor::applyTreeUpdate (const TreeUpdate& update)
 
     if (auto* editor = getActiveEditor())
         editor->postCommandMessage (1);
+}
+
+void Kwvarnolt2_freeAudioProcessor::valueChanged (juce::Value& value)
+{
+    if (value.refersToSameSourceAs (presetName))
+        refreshHostThreadCopies();
+}
+
+void Kwvarnolt2_freeAudioProcessor::refreshHostThreadCopies()
+{
+    sharedTreeCopies.refresh();
+    const juce::ScopedLock sl (presetNameCopyLock);
+    presetNameCopy = presetName.toString();
 }
 
 void Kwvarnolt2_freeAudioProcessor::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

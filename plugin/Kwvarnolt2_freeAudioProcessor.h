@@ -39,7 +39,8 @@
 // MIDI map.
 class Kwvarnolt2_freeAudioProcessor : public juce::AudioProcessor,
                                       public KwParamBase,
-                                      public PluginSettingState
+                                      public PluginSettingState,
+                                      private juce::Value::Listener
 {
 public:
     enum TimerIds
@@ -155,6 +156,8 @@ public:
 private:
     void timerCallback (int timerId) override;
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+    void valueChanged (juce::Value& value) override;
+    void refreshHostThreadCopies();
 
     void initParameterIdLists();
     void addOwners();
@@ -187,9 +190,11 @@ private:
     // (host automation on the audio thread) leaves for the message thread.
     std::atomic<bool> presetModifiedPending { false };
 
-    // Copies of the interface, effects and scale trees for state writes off the
-    // message thread.
+    // Copies of the interface, effects and scale trees and of the preset name for
+    // state writes off the message thread.
     TreeSnapshotCache sharedTreeCopies;
+    juce::String presetNameCopy;
+    juce::CriticalSection presetNameCopyLock;
     std::atomic<bool> snapshotApplyPending { false };
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (Kwvarnolt2_freeAudioProcessor)
