@@ -62,7 +62,9 @@ TEST (MidiMapZones, SortsNotesByZone)
         const bool made = c.zones.classify (c.message.data(), (int) c.message.size(), 7, event);
         EXPECT_EQ (made, c.makesEvent) << (int) c.message[0] << " " << (int) c.message[1];
         if (made && c.makesEvent)
+        {
             EXPECT_EQ (event, c.expected) << (int) c.message[0] << " " << (int) c.message[1];
+        }
     }
 }
 
@@ -86,7 +88,9 @@ TEST (MidiMapQueue, HandsEventsOverInOrderAndDropsWhenFull)
     int expected = 0;
     while (expected < 100000)
         if (queue.pop (event))
+        {
             ASSERT_EQ (event.samplePosition, expected++);
+        }
     producer.join();
 }
 
