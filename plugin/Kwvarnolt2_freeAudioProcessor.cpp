@@ -3,6 +3,7 @@
 
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
 #include "plugin/MidiMapZones.h"
+#include "plugin/MpeEnvelopeOwner.h"
 #include "plugin/StateChunk.h"
 
 namespace
@@ -35,46 +36,6 @@ const juce::Identifier scaleLabelId ("midifx_scalelabel");
 const juce::Identifier midiMapType ("MidiMapState");
 const char* const defaultRackOrder = "MIDIFX:20 10 40";
 
-// The MPE envelope of every modulation unit travels as a tree ("mpe" + unit) and
-// an encoded table ("mpetblstr" + unit) in the state document.
-class MpeEnvelopeOwner : public UnitRecordOwner<ModMpeData>
-{
-public:
-    using UnitRecordOwner::UnitRecordOwner;
-
-    juce::String treeName() const { return "mpe" + juce::String (unitIndex + 1); }
-    juce::String tableName() const { return "mpetblstr" + juce::String (unitIndex + 1); }
-
-    void writeState (juce::XmlElement& document) override
-    {
-        juce::ValueTree copy;
-        {
-            const juce::ScopedLock sl (record.lock);
-            copy = record.pointsTree.createCopy();
-        }
-        if (copy.isValid())
-            if (auto xml = copy.createXml())
-                document.addChildElement (xml.release());
-    }
-
-    void writeTable (juce::XmlElement& document) const
-    {
-        document.setAttribute (tableName(), record.getTableAsString());
-    }
-
-    void readState (const juce::XmlElement& document) override
-    {
-        if (auto* child = document.getChildByName (treeName()))
-        {
-            const auto tree = juce::ValueTree::fromXml (*child);
-            const juce::ScopedLock sl (record.lock);
-            if (tree.isValid() && record.pointsTree.isValid())
-                record.pointsTree.copyPropertiesAndChildrenFrom (tree, nullptr);
-        }
-
-        record.setTableFromString (document.getStringAttribute (tableName()));
-    }
-};
 } // namespace
 
 //==============================================================================
@@ -570,10 +531,6 @@ void Kwvarnolt2_freeAudioProcessor::writeStateToXml (juce::XmlElement& document)
 
     for (auto& owner : owners)
         owner->writeState (document);
-
-    for (auto& owner : owners)
-        if (auto* mpe = dynamic_cast<MpeEnvelopeOwner*> (owner.get()))
-            mpe->writeTable (document);
 }
 
 std::unique_ptr<juce::XmlElement> Kwvarnolt2_freeAudioProcessor::createStateXml()
