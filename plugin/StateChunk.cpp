@@ -94,19 +94,34 @@ std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes)
         return {};
     }
 
-    const auto text = juce::String::fromUTF8 (bytes + headerSize, juce::jmin (sizeInBytes - headerSize, length));
+    return parseText (juce::String::fromUTF8 (bytes + headerSize, juce::jmin (sizeInBytes - headerSize, length)));
+}
 
+std::unique_ptr<juce::XmlElement> parseText (const juce::String& text)
+{
     if (nestsTooDeep (text))
     {
-        logRefusal ("Ignoring a state chunk whose XML nests too deeply");
+        logRefusal ("Ignoring a state whose XML nests too deeply");
         return {};
     }
 
     auto document = juce::XmlDocument::parse (text);
     if (document == nullptr)
     {
-        logRefusal ("Ignoring a state chunk whose text is no XML document");
+        logRefusal ("Ignoring a state whose text is no XML document");
+        return {};
     }
+
+    const auto ending = text.trimEnd();
+    const bool closed = ending.endsWith ("</" + document->getTagName() + ">")
+                     || (ending.endsWith ("/>") && document->getNumChildElements() == 0);
+    if (! closed)
+    {
+        logRefusal ("Ignoring a state whose text breaks off before its end");
+        return {};
+    }
+
     return document;
 }
+
 } // namespace StateChunk

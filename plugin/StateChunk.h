@@ -18,6 +18,11 @@ void write (const juce::XmlElement& document, juce::MemoryBlock& destination);
 // A length word beyond the data reads only the bytes that are present.
 std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes);
 
+// The document of a state text (a chunk's or a preset file's), or null (logged)
+// for text that nests too deeply, is no XML, or breaks off before its root
+// element closes (the framework's parser accepts some such texts).
+std::unique_ptr<juce::XmlElement> parseText (const juce::String& text);
+
 // Whether an XML text nests its elements deeper than the parser should recurse.
 bool nestsTooDeep (const juce::String& text, int limit = maximumNesting);
 } // namespace StateChunk

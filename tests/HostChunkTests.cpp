@@ -65,3 +65,48 @@ TEST (HostView, AChangedStateSurvivesAChunkRoundTripInANewInstance)
     EXPECT_EQ (document->getDoubleAttribute ("seq_midich"), 11.0);
     EXPECT_EQ (document->getStringAttribute ("presetName"), "Round Trip");
 }
+
+TEST (HostView, CorruptChunksNeitherCrashNorChangeTheState)
+{
+    juce::TemporaryFile fresh (".chunk"), corrupt (".chunk"), afterLoad (".chunk");
+
+    const auto freshRun = runHost ({ KW_TEST_PLUGIN_PATH, "--bars", "0", "--quiet", "--save-state", fresh.getFile().getFullPathName() });
+    ASSERT_EQ (freshRun.exitCode, 0) << freshRun.output;
+    juce::MemoryBlock freshState;
+    ASSERT_TRUE (fresh.getFile().loadFileAsData (freshState));
+
+    auto wrap = [] (const juce::String& text, int lengthWord)
+    {
+        juce::MemoryBlock chunk;
+        juce::MemoryOutputStream out (chunk, false);
+        out.writeInt (0x21324356);
+        out.writeInt (lengthWord);
+        out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+        out.writeByte (0);
+        return chunk;
+    };
+
+    juce::String deep;
+    for (int i = 0; i < 200000; ++i)
+        deep << "<x>";
+
+    const juce::MemoryBlock cases[] = {
+        juce::MemoryBlock ("\x01\x02\x03\x04\x05\x06\x07\x08\x09", 9),
+        wrap ("<DUVOZAVOD2UDAZ seq_mode=", 1 << 30),
+        wrap (deep, deep.length()),
+        wrap ("<MidiFxRack/>", 13),
+    };
+
+    for (const auto& chunk : cases)
+    {
+        ASSERT_TRUE (corrupt.getFile().replaceWithData (chunk.getData(), chunk.getSize()));
+        const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--bars", "1", "--quiet",
+                                    "--load-state", corrupt.getFile().getFullPathName(),
+                                    "--save-state", afterLoad.getFile().getFullPathName() });
+        ASSERT_EQ (run.exitCode, 0) << run.output;
+
+        juce::MemoryBlock saved;
+        ASSERT_TRUE (afterLoad.getFile().loadFileAsData (saved));
+        EXPECT_EQ (saved, freshState);
+    }
+}

@@ -161,6 +161,8 @@ TEST (StateDocument, RefusedChunksLeaveTheStateAsItWas)
         { "truncated text", chunkWithText (text.substring (0, text.length() / 2), text.getNumBytesAsUTF8()) },
         { "length beyond the data", chunkWithText (text.substring (0, 300), std::numeric_limits<int>::max()) },
         { "not XML", chunkWithText ("definitely not xml", 18) },
+        { "broken off in a tag", chunkWithText ("<DUVOZAVOD2UDAZ seq_mode=", 1 << 30) },
+        { "broken off in the closing tag", chunkWithText (text.trimEnd().dropLastCharacters (1), 1 << 30) },
         { "another root", chunkWithText ("<MidiFxRack fx_tp=\"2\"/>", 23) },
         { "deep nesting", chunkWithText (deep, deep.length()) },
         { "oversized", huge },
