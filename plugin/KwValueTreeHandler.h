@@ -4,6 +4,8 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <unordered_map>
+
 // Owns the host parameters (through the framework's value-tree state), the undo
 // manager, the parameter list and the value trees that the state document and the
 // editor's panels share, and sets and reads parameters by index.

@@ -1,5 +1,7 @@
 #include "plugin/ParameterList.h"
 
+#include <tuple>
+
 namespace
 {
 juce::String num (int n) { return juce::String (n); }

@@ -2,8 +2,6 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include <tuple>
-
 // The host parameter list: ID, display name, range and default of every host
 // parameter, in host order. The position of an entry is the index under which the
 // host and the rest of the plug-in address the parameter, so entries are only
