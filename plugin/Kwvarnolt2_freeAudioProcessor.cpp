@@ -1,33 +1,90 @@
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+#include "engine/RefusalLog.h"
 
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
+#include "plugin/MidiMapZones.h"
+#include "plugin/MpeEnvelopeOwner.h"
+#include "plugin/StateChunk.h"
 
 namespace
 {
 constexpr const char* productName = "KW-Varnolt2_free";
+constexpr const char* versionText = "1.0.24";
 
 // Incoming MIDI of a block larger than the prepared size is handed to the engine in
 // pieces; these bound how many events one block can carry without reallocating.
 constexpr int reservedMidiBytes = 8192;
 constexpr size_t reservedMapEvents = 256;
+
+// How often the message thread picks up MIDI-map events and work that parameter
+// changes on other threads left for it.
+constexpr int midiMapDrainIntervalMs = 5;
+
+// How long a state load on a host thread waits for the message thread to take
+// over the trees.
+constexpr int treeHandOverTimeoutMs = 2000;
+
+// Longest rack-order text taken from a document; a real one holds nine tokens.
+constexpr int maximumRackOrderLength = 1024;
+
+const juce::Identifier snapshotId ("snapshot_snap");
+const juce::Identifier seqModeId ("seq_mode");
+const juce::Identifier scaleMapId ("scale_map");
+const juce::Identifier rackOrderId ("midifx_order");
+const juce::Identifier viewPositionId ("viewposfactorx");
+const juce::Identifier scaleLabelId ("midifx_scalelabel");
+const juce::Identifier midiMapType ("MidiMapState");
+const char* const defaultRackOrder = "MIDIFX:20 10 40";
+
 } // namespace
 
+//==============================================================================
 Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostType::HostType hostType)
-    : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true))
+    : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      KwParamBase (static_cast<juce::AudioProcessor&> (*this))
 {
     midiMapEvents.reserve (reservedMapEvents);
     pieceMapEvents.reserve (reservedMapEvents);
     reserveBlockBuffers (processSpec.maximumBlockSize);
 
+    for (int unit = 0; unit < numUnits; ++unit)
+        modMpeData[unit].pointsTree = juce::ValueTree ("mpe" + juce::String (unit + 1));
+
+    scaleTree.addListener (this);
     colorMode = 1;
 
+    // The shared sequencer controls and the six engine models join the routing
+    // here, before the ID lists are built: setSharedControlsModel and
+    // setEngineModel (mode index), each with a SnapshotModel (for example a
+    // SnapshotModelAdapter over the model).
+    addOwners();
+    initParameterIdLists();
+
     mainEngine = std::make_unique<KwVarn2_MainEngine>();
+
+    constructed = false;
+    buildStateTrees();
 
     if (HostCompatibility::needsBeatAlignedStart (hostType))
         mainEngine->beatAlignedStart = true;
 
+    constructed = true;
+
+    loadSettings();
+    midiMapState.addListener (this);
+    midiFxTree.addListener (this);
+
+    sharedTreeCopies.watch (uiStateTree);
+    sharedTreeCopies.watch (midiFxTree);
+    sharedTreeCopies.watch (scaleTree);
+    presetName.addListener (this);
+    refreshHostThreadCopies();
+
     startTimer (rackOrderTimer, 1000);
     startTimer (firstLoadWindowTimer, 3000);
+    startTimer (midiMapDrainTimer, midiMapDrainIntervalMs);
+
+    loadMidiMapSettings();
 }
 
 Kwvarnolt2_freeAudioProcessor::~Kwvarnolt2_freeAudioProcessor()
@@ -37,6 +94,14 @@ Kwvarnolt2_freeAudioProcessor::~Kwvarnolt2_freeAudioProcessor()
     stopTimer (midiMapDrainTimer);
     stopTimer (presetModifiedTimer);
     stopTimer (stopAfterLoadTimer);
+
+    scaleTree.removeListener (this);
+    midiFxTree.removeListener (this);
+    midiMapState.removeListener (this);
+    presetName.removeListener (this);
+
+    for (const auto& id : parameterIds)
+        valueTreeState.removeParameterListener (id, this);
 }
 
 //==============================================================================
@@ -105,7 +170,7 @@ void Kwvarnolt2_freeAudioProcessor::processBlock (juce::AudioBuffer<float>& audi
     }
 
     if (! midi.isEmpty())
-        processMidiMapInput (midi, numSamples);
+        processMidiMapInput (midi);
 
     if (numSamples <= 0)
         return;
@@ -168,42 +233,73 @@ void Kwvarnolt2_freeAudioProcessor::processBlockBypassed (juce::AudioBuffer<floa
 {
 }
 
-void Kwvarnolt2_freeAudioProcessor::processMidiMapInput (const juce::MidiBuffer&, int)
-{
-    // The MIDI map sorts incoming notes into transpose, snapshot and trigger events.
-}
-
 //==============================================================================
-void Kwvarnolt2_freeAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+// MIDI map
+void Kwvarnolt2_freeAudioProcessor::loadMidiMapSettings()
 {
-    juce::XmlElement state (stateRootTag);
-    state.setAttribute ("pluginVersion", JucePlugin_VersionString);
-    copyXmlToBinary (state, destData);
+    midiFxTranspData.midiBaseNote.exchange (getMidiMapNote ("midimap_tp", 60));
+    snapshotZone.snapshotZoneBase.exchange (getMidiMapNote ("midimap_snap", 36));
+    midiTrigData.triggerNote.exchange (getMidiMapNote ("midimap_trig", 48));
 }
 
-void Kwvarnolt2_freeAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+void Kwvarnolt2_freeAudioProcessor::processMidiMapInput (const juce::MidiBuffer& midi)
 {
-    const auto state = getXmlFromBinary (data, sizeInBytes);
+    MidiMapZones zones;
+    if (midiFxTranspData.midiControl.load())
+        zones.transposeBase = midiFxTranspData.midiBaseNote.load();
+    if (snapshotZone.snapMidi.load())
+        zones.snapshotBase = snapshotZone.snapshotZoneBase.load();
+    if (midiTrigData.on.load())
+        zones.triggerNote = midiTrigData.triggerNote.load();
 
-    if (state == nullptr || ! state->hasTagName (stateRootTag))
+    for (const auto metadata : midi)
     {
-        DBG ("Ignoring a state chunk that is not a " << stateRootTag << " document");
-        return;
-    }
+        MidiMapEvent event;
+        if (! zones.classify (metadata.data, metadata.numBytes, metadata.samplePosition, event))
+            continue;
 
-    loadAllParameters = false;
-    startTimer (firstLoadWindowTimer, 500);
+        // The list keeps the capacity reserved at construction: no allocation here.
+        if (midiMapEvents.size() < midiMapEvents.capacity())
+            midiMapEvents.push_back (event);
+
+        midiMapQueue.push (event);
+    }
+}
+
+void Kwvarnolt2_freeAudioProcessor::drainMidiMapQueue()
+{
+    MidiMapEvent event;
+    while (midiMapQueue.pop (event))
+    {
+        if (event.kind == MidiMapEvent::transpose)
+        {
+            const int amount = event.noteNumber - midiFxTranspData.midiBaseNote.load() - 12;
+            setParameterValue (ParameterList::transposeIndex, (float) juce::jlimit (-12, 12, amount));
+        }
+        else if (event.kind == MidiMapEvent::snapshotSelect)
+        {
+            const int snapshot = event.noteNumber - snapshotZone.snapshotZoneBase.load();
+            if ((int) getParameterValue (ParameterList::snapshotIndex) != snapshot)
+                setParameterValue (ParameterList::snapshotIndex, (float) juce::jlimit (0, 11, snapshot));
+        }
+    }
 }
 
 //==============================================================================
 void Kwvarnolt2_freeAudioProcessor::timerCallback (int timerId)
 {
-    stopTimer (timerId);
+    // Every timer but the MIDI-map drain is a single shot.
+    if (timerId != midiMapDrainTimer)
+        stopTimer (timerId);
 
     switch (timerId)
     {
-        case firstLoadWindowTimer:
-            loadAllParameters = false;
+        case rackOrderTimer:
+            rackOrder = midiFxTree.getProperty (rackOrderId).toString();
+            break;
+
+        case presetModifiedTimer:
+            markPresetModified();
             break;
 
         case stopAfterLoadTimer:
@@ -211,8 +307,407 @@ void Kwvarnolt2_freeAudioProcessor::timerCallback (int timerId)
                 mainEngine->stopRequest = true;
             break;
 
+        case firstLoadWindowTimer:
+            loadAllParameters = false;
+            break;
+
+        case midiMapDrainTimer:
+            drainMidiMapQueue();
+            if (snapshotApplyPending.exchange (false))
+                applySnapshotToParameters();
+            if (presetModifiedPending.exchange (false))
+                startTimer (presetModifiedTimer, 300);
+            break;
+
         default:
             break;
+    }
+}
+
+//==============================================================================
+// Parameter routing
+void Kwvarnolt2_freeAudioProcessor::setEngineModel (int engineIndex, SnapshotModel* model)
+{
+    if (juce::isPositiveAndBelow (engineIndex, numEngineModels))
+        engineModels[(size_t) engineIndex] = model;
+}
+
+void Kwvarnolt2_freeAudioProcessor::addOwners()
+{
+    // Routing order. Each ID has exactly one owner, so the order only decides how
+    // soon an owner is found.
+    for (int unit = 0; unit < numUnits; ++unit)
+        owners.push_back (std::make_unique<UnitRecordOwner<ModLfoData>> (modLfoData[unit], unit));
+    for (int unit = 0; unit < numUnits; ++unit)
+        owners.push_back (std::make_unique<UnitRecordOwner<ModProbLfoData>> (modProbLfoData[unit], unit));
+    for (int unit = 0; unit < numUnits; ++unit)
+        owners.push_back (std::make_unique<UnitRecordOwner<ModStepLfoData>> (modStepLfoData[unit], unit));
+    for (int unit = 0; unit < numUnits; ++unit)
+        owners.push_back (std::make_unique<MpeEnvelopeOwner> (modMpeData[unit], unit));
+    for (int unit = 0; unit < numUnits; ++unit)
+        owners.push_back (std::make_unique<UnitRecordOwner<ModSahData>> (modSahData[unit], unit));
+
+    owners.push_back (std::make_unique<RecordOwner<ModMacroData>> (modMacroData));
+    owners.push_back (std::make_unique<RecordOwner<ModUnitData>> (modUnitData));
+
+    // The snapshot chainer's data model takes this place (and the snapshot zone's
+    // fields) once it exists.
+    owners.push_back (std::make_unique<RecordOwner<SnapshotZone>> (snapshotZone));
+
+    owners.push_back (std::make_unique<RecordOwner<MidiTrigData>> (midiTrigData));
+
+    for (auto* model : std::initializer_list<MidiFxDataModelBase*> {
+             &midiFxOctData, &midiFxHarmonizerData, &midiFxCcData, &midiFxMidiCtrlData, &midiFxNoteChanceData,
+             &midiFxNoteEchoData, &midiFxScaleData, &midiFxTranspData, &midiFxVeloData, &midiRecData })
+        owners.push_back (std::make_unique<RecordOwner<MidiFxDataModelBase>> (*model));
+}
+
+void Kwvarnolt2_freeAudioProcessor::initParameterIdLists()
+{
+    for (auto* model : engineModels)
+        if (model != nullptr)
+            model->buildParameterIds();
+
+    if (sharedControls != nullptr)
+        sharedControls->buildParameterIds();
+
+    for (auto& owner : owners)
+        owner->buildParameterIds();
+}
+
+bool Kwvarnolt2_freeAudioProcessor::isMessageThread() const
+{
+    return juce::MessageManager::existsAndIsCurrentThread();
+}
+
+SnapshotModel* Kwvarnolt2_freeAudioProcessor::getCurrentEngineModel()
+{
+    const int mode = juce::jlimit (0, numEngineModels - 1, ParameterValue::toWhole (getParameterValue (ParameterList::seqModeIndex)));
+    return engineModels[(size_t) mode];
+}
+
+bool Kwvarnolt2_freeAudioProcessor::offerToOwners (const juce::String& parameterId, float value)
+{
+    for (int i = 0; i < numEngineModels; ++i)
+    {
+        auto* model = engineModels[(size_t) i];
+        if (model == nullptr || (restoring && i == restoreSkipModel))
+            continue;
+        if (model->parameterChanged (parameterId, value, currentSnapshot))
+            return true;
+    }
+
+    for (auto& owner : owners)
+        if (owner->parameterChanged (parameterId, value))
+            return true;
+
+    return false;
+}
+
+void Kwvarnolt2_freeAudioProcessor::parameterChanged (const juce::String& parameterId, float newValue)
+{
+    const bool live = ! restoring && constructed;
+    const bool onMessageThread = isMessageThread();
+
+    const bool sharedOwnsIt = sharedControls != nullptr
+                           && sharedControls->parameterChanged (parameterId, newValue, currentSnapshot);
+
+    if (parameterId == snapshotId.toString() || (parameterId == seqModeId.toString() && live))
+    {
+        if (parameterId == snapshotId.toString())
+            currentSnapshot = juce::jlimit (0, SnapshotModel::numSnapshots - 1, ParameterValue::toWhole (newValue));
+
+        // Applying a snapshot writes many parameters and notifies the host: never
+        // on the audio thread, so automation there leaves it to the message thread.
+        if (onMessageThread)
+            applySnapshotToParameters();
+        else
+            snapshotApplyPending = true;
+    }
+    else if (! sharedOwnsIt)
+    {
+        offerToOwners (parameterId, newValue);
+    }
+
+    if (live)
+    {
+        if (onMessageThread)
+            startTimer (presetModifiedTimer, 300);
+        else
+            presetModifiedPending = true;
+    }
+}
+
+void Kwvarnolt2_freeAudioProcessor::applySnapshotToParameters()
+{
+    if (restoring)
+        return;
+
+    const juce::ScopedLock sl (snapshotLock);
+    const int snapshot = currentSnapshot;
+    const auto write = [this] (const juce::String& parameterId, float value) { setParameterValue (parameterId, value); };
+
+    if (sharedControls != nullptr)
+        sharedControls->forEachSnapshotParameter (snapshot, write);
+
+    if (auto* model = getCurrentEngineModel())
+        model->forEachSnapshotParameter (snapshot, write);
+}
+
+void Kwvarnolt2_freeAudioProcessor::copySnapshot (int source, int destination)
+{
+    if (! juce::isPositiveAndBelow (source, SnapshotModel::numSnapshots)
+        || ! juce::isPositiveAndBelow (destination, SnapshotModel::numSnapshots))
+    {
+        logRefusal (juce::String ("Ignoring a snapshot copy from ") + juce::String (source) + " to " + juce::String (destination));
+        return;
+    }
+
+    const juce::ScopedLock sl (snapshotLock);
+
+    if (sharedControls != nullptr)
+        sharedControls->copySnapshot (source, destination);
+
+    if (auto* model = getCurrentEngineModel())
+        model->copySnapshot (source, destination);
+}
+
+void Kwvarnolt2_freeAudioProcessor::resetDataModels()
+{
+    if (auto* model = getCurrentEngineModel())
+        model->resetSnapshots();
+
+    if (sharedControls != nullptr)
+        sharedControls->resetSnapshots();
+}
+
+//==============================================================================
+// State document and host chunk
+void Kwvarnolt2_freeAudioProcessor::writeStateToXml (juce::XmlElement& document)
+{
+    document.setAttribute ("pluginVersion", juce::String (versionText).getDoubleValue());
+    if (isMessageThread())
+    {
+        document.setAttribute ("presetName", presetName.toString());
+    }
+    else
+    {
+        const juce::ScopedLock sl (presetNameCopyLock);
+        document.setAttribute ("presetName", presetNameCopy);
+    }
+
+    for (int i = 0; i < getNumRegisteredParameters(); ++i)
+        document.setAttribute (parameterIds[i], (double) getParameterValue (i));
+
+    auto addTree = [&document] (const juce::ValueTree& tree)
+    {
+        if (tree.isValid())
+            if (auto xml = tree.createCopy().createXml())
+                document.addChildElement (xml.release());
+    };
+
+    if (sharedControls != nullptr)
+        addTree (sharedControls->writeSnapshotsToTree());
+
+    // The Hexa model's tree follows the shared controls' tree directly, then the
+    // other engines in mode order.
+    constexpr int hexaIndex = 4;
+    if (engineModels[hexaIndex] != nullptr)
+        addTree (engineModels[hexaIndex]->writeSnapshotsToTree());
+    for (int i = 0; i < numEngineModels; ++i)
+        if (i != hexaIndex && engineModels[(size_t) i] != nullptr)
+            addTree (engineModels[(size_t) i]->writeSnapshotsToTree());
+
+    // The editor changes these trees on the message thread; elsewhere their
+    // latest copies are written instead of the live trees.
+    if (isMessageThread())
+    {
+        addTree (uiStateTree);
+        addTree (midiFxTree);
+        addTree (scaleTree);
+    }
+    else
+    {
+        sharedTreeCopies.addCopiesTo (document);
+    }
+
+    for (auto& owner : owners)
+        owner->writeState (document);
+}
+
+std::unique_ptr<juce::XmlElement> Kwvarnolt2_freeAudioProcessor::createStateXml()
+{
+    auto document = std::make_unique<juce::XmlElement> (stateType);
+    writeStateToXml (*document);
+    return document;
+}
+
+void Kwvarnolt2_freeAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    StateChunk::write (*createStateXml(), destData);
+}
+
+void Kwvarnolt2_freeAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (auto document = StateChunk::read (data, sizeInBytes))
+    {
+        restoring = true;
+        readStateFromXml (document.get());
+    }
+
+    startTimer (firstLoadWindowTimer, 500);
+}
+
+// What a document restores in the trees that the editor's panels listen to.
+struct Kwvarnolt2_freeAudioProcessor::TreeUpdate
+{
+    std::shared_ptr<const juce::XmlElement> document;
+    bool takeEffectTrees = false;
+};
+
+bool Kwvarnolt2_freeAudioProcessor::readStateFromXml (const juce::XmlElement* document)
+{
+    bool accepted = document != nullptr;
+
+    if (accepted && ! document->hasTagName (stateType))
+    {
+        // Another kind of document (a rack or unit preset, say) would set every
+        // parameter to 0: refuse it and keep the current state.
+        logRefusal (juce::String ("Ignoring a state document with the root ") + juce::String (document->getTagName()));
+        accepted = false;
+    }
+
+    if (accepted)
+    {
+        restoring = true;
+
+        const bool locked = isEffectBlockLocked();
+        const bool loadAll = loadAllParameters;
+
+        for (int i = 0; i < getNumRegisteredParameters(); ++i)
+        {
+            if (! loadAll && (i == ParameterList::midiChannelIndex || i == ParameterList::recordLengthIndex))
+                continue;
+            if (! loadAll && locked && parameterList.isEffectParameter (i))
+                continue;
+
+            // Missing values read as 0, values beyond the range are clamped, and
+            // values that are not numbers leave the parameter as it is.
+            setParameterValue (i, (float) document->getDoubleAttribute (parameterIds[i], 0.0));
+        }
+
+        if (sharedControls != nullptr)
+            if (auto* child = document->getChildByName (sharedControls->getSnapshotTreeType()))
+                sharedControls->readSnapshotsFromTree (juce::ValueTree::fromXml (*child));
+
+        for (auto* model : engineModels)
+            if (model != nullptr)
+                if (auto* child = document->getChildByName (model->getSnapshotTreeType()))
+                    model->readSnapshotsFromTree (juce::ValueTree::fromXml (*child));
+
+        TreeUpdate update { std::make_shared<const juce::XmlElement> (*document), loadAll || ! locked };
+
+        // The trees belong to the message thread, where the editor's panels
+        // listen to them; a load on another thread hands them over and waits a
+        // while for them, so that a state written right afterwards holds them.
+        // The wait is bounded: a message thread that waits for this thread
+        // itself gets the trees a moment later instead of a deadlock.
+        if (isMessageThread())
+        {
+            applyTreeUpdate (update);
+        }
+        else
+        {
+            auto applied = std::make_shared<juce::WaitableEvent>();
+            juce::WeakReference<Kwvarnolt2_freeAudioProcessor> self (this);
+            juce::MessageManager::callAsync ([self, update, applied]
+                                             {
+                                                 if (auto* processor = self.get())
+                                                 {
+                                                     processor->applyTreeUpdate (update);
+                                                     processor->refreshHostThreadCopies();
+                                                 }
+                                                 applied->signal();
+                                             });
+            applied->wait (treeHandOverTimeoutMs);
+        }
+    }
+
+    if (! loadAllParameters)
+        startTimer (stopAfterLoadTimer, 5);
+
+    loadAllParameters = false;
+    restoring = false;
+    return accepted;
+}
+
+void Kwvarnolt2_freeAudioProcessor::applyTreeUpdate (const TreeUpdate& update)
+{
+    const auto& document = *update.document;
+
+    // The menu bar shows the name: it changes on the message thread like the trees.
+    presetName = document.getStringAttribute ("presetName", "--------");
+
+    if (update.takeEffectTrees)
+    {
+        if (auto* child = document.getChildByName ("midifx"))
+        {
+            const auto tree = juce::ValueTree::fromXml (*child);
+            midiFxTree.setProperty (rackOrderId, tree.getProperty (rackOrderId, defaultRackOrder).toString().substring (0, maximumRackOrderLength), nullptr);
+
+            const double viewPosition = tree.getProperty (viewPositionId, 0.0);
+            midiFxTree.setProperty (viewPositionId, std::isfinite (viewPosition) ? viewPosition : 0.0, nullptr);
+            midiFxTree.setProperty (scaleLabelId, tree.getProperty (scaleLabelId, "Scale").toString(), nullptr);
+            rackOrder = midiFxTree.getProperty (rackOrderId).toString();
+        }
+
+        if (auto* child = document.getChildByName ("scale"))
+        {
+            scaleTree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*child), nullptr);
+            midiFxScaleData.setScaleTableText (scaleTree.getProperty (scaleMapId).toString());
+        }
+    }
+
+    if (auto* child = document.getChildByName ("uistate"))
+        uiStateTree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*child), nullptr);
+
+    for (auto& owner : owners)
+        owner->readState (document);
+
+    if (auto* editor = getActiveEditor())
+        editor->postCommandMessage (1);
+}
+
+void Kwvarnolt2_freeAudioProcessor::valueChanged (juce::Value& value)
+{
+    if (value.refersToSameSourceAs (presetName))
+        refreshHostThreadCopies();
+}
+
+void Kwvarnolt2_freeAudioProcessor::refreshHostThreadCopies()
+{
+    sharedTreeCopies.refresh();
+    const juce::ScopedLock sl (presetNameCopyLock);
+    presetNameCopy = presetName.toString();
+}
+
+void Kwvarnolt2_freeAudioProcessor::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    if (property == scaleMapId)
+    {
+        midiFxScaleData.setScaleTableText (scaleTree.getProperty (scaleMapId).toString());
+    }
+    else if (property == rackOrderId)
+    {
+        if (midiFxTree.hasProperty (rackOrderId))
+            startTimer (rackOrderTimer, 10);
+    }
+    else if (tree.hasType (midiMapType))
+    {
+        saveSettings();
+        // The zones follow an edit at once, so what the MIDI-map window shows is
+        // what plays.
+        loadMidiMapSettings();
     }
 }
 

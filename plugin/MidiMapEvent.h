@@ -15,6 +15,11 @@ struct MidiMapEvent
 
     int32_t kind = transpose;
     int32_t samplePosition = 0;
-    bool noteOn = false;
+    bool noteOn = false;      // a struck note; false for a release (trigger events only)
     int32_t noteNumber = 0;
+
+    bool operator== (const MidiMapEvent& other) const noexcept
+    {
+        return kind == other.kind && samplePosition == other.samplePosition && noteOn == other.noteOn && noteNumber == other.noteNumber;
+    }
 };

@@ -1,32 +1,12 @@
 // The built plug-in library driven through its VST 2 entry by our command-line host,
 // the way any host loads it.
+#include "HostRun.h"
+
 #include <gtest/gtest.h>
 #include <juce_audio_basics/juce_audio_basics.h>
 
 namespace
 {
-struct HostRun
-{
-    int exitCode = -1;
-    juce::String output;
-};
-
-HostRun runHost (const juce::StringArray& arguments)
-{
-    juce::StringArray command { KW_TEST_HOST_PATH };
-    command.addArray (arguments);
-
-    juce::ChildProcess process;
-    HostRun run;
-    if (! process.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
-        return run;
-
-    run.output = process.readAllProcessOutput();
-    process.waitForProcessToFinish (60000);
-    run.exitCode = (int) process.getExitCode();
-    return run;
-}
-
 class HostLevel : public ::testing::Test
 {
 protected:

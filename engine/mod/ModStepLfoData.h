@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ParameterIdRecord.h"
+
+#include <juce_data_structures/juce_data_structures.h>
+
+// Settings of one modulation unit's sixteen-step LFO. The step-LFO panel's own
+// parameters (the wave picture and the step locks) are not part of this record.
+class ModStepLfoData : public ParameterIdRecord
+{
+public:
+    static constexpr int numSteps = 16;
+
+    // Fills the 85 IDs of unit unitIndex + 1 in dispatch order.
+    void buildParameterIds (int unitIndex);
+
+    // The step's rate factor in rate mode 1: 0.1 at 0, 1 at 0.5, 20 at 1.
+    static float rateFactorFromParameter (float value) noexcept;
+
+    int unitIndex = 0;
+    std::atomic<int> stepWave[numSteps] {};
+    std::atomic<float> stepValue[numSteps] {};
+    std::atomic<int> stepRateIndex[numSteps] {};
+    std::atomic<float> stepRateFactor[numSteps];
+    std::atomic<float> stepOn[numSteps];
+    std::atomic<float> stepRateHz[numSteps] {};   // written by the engine
+    std::atomic<int> rateMode { 0 };
+    std::atomic<int> speed { 9 };
+    std::atomic<int> start { 0 };
+    std::atomic<int> size { 15 };
+    std::atomic<float> swing { 0.5f };
+    std::atomic<bool> speedChanged { true };
+    std::atomic<bool> stepRatesChanged { true };
+
+    juce::Value currentStepValue;   // the playing step, for the panel
+
+    ModStepLfoData();
+
+private:
+    void storeValue (int index, float value) override;
+};

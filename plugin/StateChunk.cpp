@@ -1,0 +1,127 @@
+#include "plugin/StateChunk.h"
+#include "engine/RefusalLog.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <string_view>
+
+namespace StateChunk
+{
+namespace
+{
+constexpr juce::uint32 magic = 0x21324356;
+constexpr int headerSize = 8;
+} // namespace
+
+void write (const juce::XmlElement& document, juce::MemoryBlock& destination)
+{
+    juce::AudioProcessor::copyXmlToBinary (document, destination);
+}
+
+bool nestsTooDeep (const juce::String& text, int limit)
+{
+    // Follows the markup closely enough to count element nesting: quoted
+    // attribute values, comments, CDATA sections and declarations are skipped,
+    // so markup-like text inside them cannot hide real nesting.
+    const std::string_view xml (text.toRawUTF8());
+    int depth = 0;
+    size_t i = 0;
+
+    auto skipPast = [&] (std::string_view terminator)
+    {
+        const auto found = xml.find (terminator, i);
+        i = found == std::string_view::npos ? xml.size() : found + terminator.size();
+    };
+
+    while (i < xml.size())
+    {
+        if (xml[i++] != '<')
+            continue;
+
+        const auto rest = xml.substr (i);
+        if (rest.rfind ("!--", 0) == 0)       { skipPast ("-->"); continue; }
+        if (rest.rfind ("![CDATA[", 0) == 0)  { skipPast ("]]>"); continue; }
+        if (rest.rfind ("?", 0) == 0)         { skipPast ("?>"); continue; }
+        if (rest.rfind ("!", 0) == 0)         { skipPast (">"); continue; }
+
+        const bool closing = rest.rfind ("/", 0) == 0;
+        char quote = 0, previous = 0;
+
+        for (; i < xml.size(); ++i)
+        {
+            const char c = xml[i];
+            if (quote != 0)
+            {
+                if (c == quote)
+                    quote = 0;
+            }
+            else if (c == '"' || c == '\'')
+                quote = c;
+            else if (c == '>')
+                break;
+            previous = c;
+        }
+        ++i;
+
+        if (closing)
+            --depth;
+        else if (previous != '/' && ++depth > limit)
+            return true;
+    }
+    return false;
+}
+
+std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= headerSize)
+    {
+        logRefusal ("Ignoring a state chunk that is too short");
+        return {};
+    }
+
+    if (sizeInBytes > maximumSize)
+    {
+        logRefusal (juce::String ("Ignoring a state chunk of ") + juce::String (sizeInBytes) + " bytes");
+        return {};
+    }
+
+    const auto* bytes = static_cast<const char*> (data);
+    const auto length = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
+
+    if (juce::ByteOrder::littleEndianInt (bytes) != magic || length <= 0)
+    {
+        logRefusal ("Ignoring a state chunk without the expected header");
+        return {};
+    }
+
+    return parseText (juce::String::fromUTF8 (bytes + headerSize, juce::jmin (sizeInBytes - headerSize, length)));
+}
+
+std::unique_ptr<juce::XmlElement> parseText (const juce::String& text)
+{
+    if (nestsTooDeep (text))
+    {
+        logRefusal ("Ignoring a state whose XML nests too deeply");
+        return {};
+    }
+
+    auto document = juce::XmlDocument::parse (text);
+    if (document == nullptr)
+    {
+        logRefusal ("Ignoring a state whose text is no XML document");
+        return {};
+    }
+
+    const auto ending = text.trimEnd();
+    const bool closed = ending.endsWith ("</" + document->getTagName() + ">")
+                     || (ending.endsWith ("/>") && document->getNumChildElements() == 0);
+    if (! closed)
+    {
+        logRefusal ("Ignoring a state whose text breaks off before its end");
+        return {};
+    }
+
+    return document;
+}
+
+} // namespace StateChunk

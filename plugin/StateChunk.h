@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// The host chunk: the state document in the framework's binary wrapper (magic,
+// 32-bit length, the XML text, a terminating zero).
+namespace StateChunk
+{
+// Largest chunk accepted; real states are a few hundred kilobytes.
+constexpr int maximumSize = 16 * 1024 * 1024;
+// Deepest element nesting accepted; real states nest a few levels.
+constexpr int maximumNesting = 64;
+
+void write (const juce::XmlElement& document, juce::MemoryBlock& destination);
+
+// The document of a chunk, or null (logged) for a chunk that is too short, too
+// large, has the wrong magic or length, or whose text is no acceptable XML.
+// A length word beyond the data reads only the bytes that are present.
+std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes);
+
+// The document of a state text (a chunk's or a preset file's), or null (logged)
+// for text that nests too deeply, is no XML, or breaks off before its root
+// element closes (the framework's parser accepts some such texts).
+std::unique_ptr<juce::XmlElement> parseText (const juce::String& text);
+
+// Whether an XML text nests its elements deeper than the parser should recurse.
+bool nestsTooDeep (const juce::String& text, int limit = maximumNesting);
+} // namespace StateChunk

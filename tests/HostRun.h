@@ -1,0 +1,26 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Runs our command-line VST 2 host on the built plug-in, the way any host loads it.
+struct HostRun
+{
+    int exitCode = -1;
+    juce::String output;
+};
+
+inline HostRun runHost (const juce::StringArray& arguments)
+{
+    juce::StringArray command { KW_TEST_HOST_PATH };
+    command.addArray (arguments);
+
+    juce::ChildProcess process;
+    HostRun run;
+    if (! process.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
+        return run;
+
+    run.output = process.readAllProcessOutput();
+    process.waitForProcessToFinish (60000);
+    run.exitCode = (int) process.getExitCode();
+    return run;
+}
