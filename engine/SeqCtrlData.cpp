@@ -118,7 +118,10 @@ void SeqCtrlData::setParameterValue (const juce::String& id, double value, int s
         if (entry <= SeqCtrlValue::numSlots)
             control.modSource[slot].exchange ((int32_t) value);
         else
+        {
+            control.plainDepth[slot].exchange ((float) value);
             control.modDepth[slot].exchange ((float) (c.shapedDepth ? curveLookupSignedDouble (curveTables->curve1, value) : value));
+        }
 
         control.updateModActive();
     };
@@ -209,7 +212,9 @@ void SeqCtrlData::readSnapshot (SeqCtrlSnapshot& snapshot, const juce::ValueTree
         for (int slot = 0; slot < SeqCtrlValue::numSlots; ++slot)
         {
             control.modSource[slot].exchange ((int32_t) (int) tree.getProperty (sourceId (c.id, slot), 0));
-            control.modDepth[slot].exchange ((float) (double) tree.getProperty (depthId (c.id, slot), 0.0));
+            const auto depth = (double) tree.getProperty (depthId (c.id, slot), 0.0);
+            control.modDepth[slot].exchange ((float) depth);
+            control.plainDepth[slot].exchange ((float) (c.shapedDepth ? inverseCurve (depth) : depth));
         }
     }
 
@@ -248,3 +253,60 @@ void SeqCtrlData::readSnapshotsFromTree (juce::ValueTree tree)
 int SeqCtrlData::getCurrentSnapshotClamped() const noexcept { return clampSnapshot (currentSnapshot.load()); }
 int SeqCtrlData::getSequencerModeClamped() const noexcept { return juce::jlimit (0, 5, (int) sequencerMode.load()); }
 int SeqCtrlData::getClockIndexClamped() const noexcept { return juce::jlimit (0, 9, (int) clockIndex.load()); }
+
+//==============================================================================
+double SeqCtrlData::inverseCurve (double shapedDepth) const
+{
+    // The curve rises monotonically over 0..1 and keeps the sign, so bisection finds
+    // the depth that the curve turns into the stored one.
+    const double target = juce::jlimit (0.0, 1.0, std::abs (shapedDepth));
+    double low = 0.0, high = 1.0;
+
+    for (int i = 0; i < 48; ++i)
+    {
+        const double middle = 0.5 * (low + high);
+        (curveLookupSignedDouble (curveTables->curve1, middle) < target ? low : high) = middle;
+    }
+
+    return std::copysign (0.5 * (low + high), shapedDepth);
+}
+
+void SeqCtrlData::forEachSnapshotParameter (int snapshotIndex,
+                                            const std::function<void (const juce::String&, float)>& visit) const
+{
+    static constexpr Control snapshotOrder[] = {
+        SeqCtrlSnapshot::directionControl, SeqCtrlSnapshot::clockMultiplierControl, SeqCtrlSnapshot::shuffleControl,
+        SeqCtrlSnapshot::startControl, SeqCtrlSnapshot::sizeControl, SeqCtrlSnapshot::velocityControl,
+        SeqCtrlSnapshot::gateControl, SeqCtrlSnapshot::accentControl, SeqCtrlSnapshot::resetCountControl,
+        SeqCtrlSnapshot::darkDirection1Control, SeqCtrlSnapshot::darkDirection2Control,
+        SeqCtrlSnapshot::darkOctave1Control, SeqCtrlSnapshot::darkOctave2Control,
+        SeqCtrlSnapshot::darkKnobRangeControl, SeqCtrlSnapshot::pitchShiftControl
+    };
+
+    auto idOf = [] (Control control)
+    {
+        for (const auto& c : controlsInIdOrder)
+            if (c.control == control)
+                return c.id;
+        jassertfalse;
+        return "";
+    };
+
+    const auto& snapshot = snapshots[clampSnapshot (snapshotIndex)];
+
+    for (auto control : snapshotOrder)
+        visit (idOf (control), snapshot.control (control).value.load());
+
+    visit (velocityGlobalStepId.toString(), snapshot.velocityGlobalStep.load() ? 1.0f : 0.0f);
+    visit (gateGlobalStepId.toString(), snapshot.gateGlobalStep.load() ? 1.0f : 0.0f);
+
+    for (int slot = 0; slot < SeqCtrlValue::numSlots; ++slot)
+    {
+        for (auto control : snapshotOrder)
+        {
+            const auto& value = snapshot.control (control);
+            visit (sourceId (idOf (control), slot), (float) value.modSource[slot].load());
+            visit (depthId (idOf (control), slot), value.plainDepth[slot].load());
+        }
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <functional>
+
 // Data model of the sequencer controls that all six engines share: twelve snapshots
 // of per-snapshot controls plus the global clock settings. The parameter thread
 // stores values atomically; the audio thread reads them without locks.
@@ -28,6 +30,11 @@ public:
     void setParameterValue (const juce::String& id, double value, int snapshotIndex);
 
     void updateModActiveFlags (SeqCtrlSnapshot::Control control, int snapshotIndex);
+
+    // Visits every per-snapshot parameter of one snapshot with the value the user
+    // set (depths before the response curve), in the order a snapshot is applied.
+    void forEachSnapshotParameter (int snapshotIndex,
+                                   const std::function<void (const juce::String&, float)>& visit) const;
     void resetSnapshots();
 
     // Message thread: the twelve snapshots to and from the "SeqCtrl_Snapshot" tree.
@@ -64,6 +71,9 @@ public:
     juce::ValueTree defaultTree { "DefaultTree" };
 
 private:
+    // The depth that the response curve turns into the given stored depth.
+    double inverseCurve (double shapedDepth) const;
+
     juce::StringArray parameterIds;
 
     // The snapshot that parameter changes without an explicit index go to.

@@ -11,6 +11,9 @@ struct SeqCtrlValue
 
     std::atomic<float> value { 0.0f };
     std::atomic<float> modDepth[numSlots] { { 0.0f }, { 0.0f } };
+    // The depth as the user set it, before any response curve: what a snapshot
+    // writes back to the host parameters, so that switching snapshots keeps it.
+    std::atomic<float> plainDepth[numSlots] { { 0.0f }, { 0.0f } };
     std::atomic<int32_t> modSource[numSlots] { { 0 }, { 0 } };
     std::atomic<bool> modActive { false };
 
@@ -31,6 +34,7 @@ struct SeqCtrlValue
         for (int slot = 0; slot < numSlots; ++slot)
         {
             modDepth[slot].exchange (0.0f);
+            plainDepth[slot].exchange (0.0f);
             modSource[slot].exchange (0);
         }
         modActive.exchange (false);
@@ -43,6 +47,7 @@ struct SeqCtrlValue
         for (int slot = 0; slot < numSlots; ++slot)
         {
             modDepth[slot].exchange (other.modDepth[slot].load());
+            plainDepth[slot].exchange (other.plainDepth[slot].load());
             modSource[slot].exchange (other.modSource[slot].load());
         }
     }

@@ -2,6 +2,8 @@
 
 #include "engine/KwVarn2_MainEngine.h"
 #include "engine/MidiRecData.h"
+#include "engine/SeqCtrlData.h"
+#include "engine/SnapshotChainerData.h"
 #include "engine/midifx/MidiFxCcData.h"
 #include "engine/midifx/MidiFxHarmonizerData.h"
 #include "engine/midifx/MidiFxMidiCtrlData.h"
@@ -26,6 +28,7 @@
 #include "plugin/ParameterOwner.h"
 #include "plugin/PluginSettingState.h"
 #include "plugin/SnapshotModel.h"
+#include "plugin/SnapshotModelAdapter.h"
 #include "plugin/TreeSnapshotCache.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -118,6 +121,8 @@ public:
     juce::Value stepDisplay;
     juce::Value chainPositionDisplay;
 
+    SeqCtrlData seqCtrlData;
+
     ModLfoData modLfoData[numUnits];
     ModProbLfoData modProbLfoData[numUnits];
     ModStepLfoData modStepLfoData[numUnits];
@@ -127,17 +132,7 @@ public:
     ModMacroData modMacroData;
     float modUnitDisplayValues[numUnits] {};
 
-    // Stands in for the snapshot chainer's MIDI switch and snapshot-zone base until
-    // the chainer's data model takes them over (same names, same meaning).
-    struct SnapshotZone : ParameterIdRecord
-    {
-        void buildParameterIds() { parameterIds = { "snapshot_snapmidi" }; }
-        std::atomic<bool> snapMidi { false };
-        std::atomic<int> snapshotZoneBase { 129 };
-
-    private:
-        void storeValue (int, float value) override { snapMidi.exchange (ParameterValue::toSwitch (value)); }
-    } snapshotZone;
+    SnapshotChainerData snapshotChainerData;
 
     MidiTrigData midiTrigData;
     MidiFxOctData midiFxOctData;
@@ -158,6 +153,7 @@ private:
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
     void valueChanged (juce::Value& value) override;
     void refreshHostThreadCopies();
+    void publishEngineDisplays();
 
     void initParameterIdLists();
     void addOwners();
@@ -174,6 +170,7 @@ private:
 
     std::unique_ptr<KwVarn2_MainEngine> mainEngine;
 
+    SnapshotModelAdapter<SeqCtrlData> seqCtrlModel { seqCtrlData };
     SnapshotModel* sharedControls = nullptr;
     std::array<SnapshotModel*, numEngineModels> engineModels {};
     std::vector<std::unique_ptr<ParameterOwner>> owners;
