@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 config="${1:-Release}"
+# The Wine tests look for the Release build in build/windows.
 dir="build/windows"
+[ "$config" = Release ] || dir="build/windows-$(echo "$config" | tr '[:upper:]' '[:lower:]')"
 dll="$dir/KwVarnolt2_artefacts/$config/VST/KW-Varnolt2_free.dll"
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$config" \
