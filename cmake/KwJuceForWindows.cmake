@@ -14,20 +14,29 @@ set(KW_JUCE_SOURCE_MODULES "/usr/share/juce/modules"
 set(KW_JUCE_PATCH "${CMAKE_CURRENT_LIST_DIR}/../windows/juce-7.0.5-mingw.patch")
 get_filename_component(KW_JUCE_PATCH "${KW_JUCE_PATCH}" ABSOLUTE)
 
+# Every installed module, as the package offers them; only those linked get compiled.
+file(GLOB kw_juce_modules LIST_DIRECTORIES true RELATIVE "${KW_JUCE_SOURCE_MODULES}"
+     "${KW_JUCE_SOURCE_MODULES}/juce_*")
+
 set(kw_patched_modules "${CMAKE_BINARY_DIR}/juce-mingw/modules")
 set(kw_patch_stamp "${CMAKE_BINARY_DIR}/juce-mingw/patched.stamp")
 
+# A new patch or a new framework package makes a new copy.
 file(SHA256 "${KW_JUCE_PATCH}" kw_patch_hash)
+file(SHA256 "${KW_JUCE_SOURCE_MODULES}/juce_core/juce_core.h" kw_framework_hash)
+set(kw_stamp_wanted "${kw_patch_hash} ${kw_framework_hash} ${kw_juce_modules}")
 set(kw_stamp_text "")
 if(EXISTS "${kw_patch_stamp}")
     file(READ "${kw_patch_stamp}" kw_stamp_text)
 endif()
 
-if(NOT kw_stamp_text STREQUAL kw_patch_hash)
+if(NOT kw_stamp_text STREQUAL kw_stamp_wanted)
     message(STATUS "Copying the framework modules and applying ${KW_JUCE_PATCH}")
     file(REMOVE_RECURSE "${CMAKE_BINARY_DIR}/juce-mingw")
-    file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/juce-mingw")
-    file(COPY "${KW_JUCE_SOURCE_MODULES}" DESTINATION "${CMAKE_BINARY_DIR}/juce-mingw")
+    file(MAKE_DIRECTORY "${kw_patched_modules}")
+    foreach(kw_module IN LISTS kw_juce_modules)
+        file(COPY "${KW_JUCE_SOURCE_MODULES}/${kw_module}" DESTINATION "${kw_patched_modules}")
+    endforeach()
 
     find_program(KW_PATCH_PROGRAM patch REQUIRED)
     execute_process(COMMAND "${KW_PATCH_PROGRAM}" -p1 --forward --batch -i "${KW_JUCE_PATCH}"
@@ -39,7 +48,7 @@ if(NOT kw_stamp_text STREQUAL kw_patch_hash)
         message(FATAL_ERROR "The MinGW patch does not apply to ${KW_JUCE_SOURCE_MODULES}:\n${kw_patch_output}")
     endif()
 
-    file(WRITE "${kw_patch_stamp}" "${kw_patch_hash}")
+    file(WRITE "${kw_patch_stamp}" "${kw_stamp_wanted}")
 endif()
 
 # The code generators run on the build machine, so the installed ones serve.
@@ -54,10 +63,7 @@ set(JUCE_MODULES_DIR "${kw_patched_modules}" CACHE INTERNAL "The path to JUCE mo
 include("${KW_JUCE_CMAKE_DIR}/JUCEModuleSupport.cmake")
 include("${KW_JUCE_CMAKE_DIR}/JUCEUtils.cmake")
 
-foreach(kw_module IN ITEMS
-        juce_audio_basics juce_audio_devices juce_audio_formats juce_audio_plugin_client
-        juce_audio_processors juce_audio_utils juce_core juce_data_structures juce_dsp
-        juce_events juce_graphics juce_gui_basics juce_gui_extra)
+foreach(kw_module IN LISTS kw_juce_modules)
     juce_add_module("${kw_patched_modules}/${kw_module}" ALIAS_NAMESPACE juce)
 endforeach()
 
