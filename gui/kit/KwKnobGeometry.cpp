@@ -1,6 +1,5 @@
 #include "gui/kit/KwKnobGeometry.h"
 #include "gui/kit/KwButtonDrawing.h"
-#include "gui/kit/KwCentreDetentNames.h"
 
 namespace KwKnobGeometry
 {
@@ -76,12 +75,6 @@ namespace KwKnobGeometry
     bool isEnabled (const juce::Component& c) { return c.isEnabled(); }
     bool isHovered (const juce::Component& c) { return c.isMouseOverOrDragging (false) && c.isEnabled(); }
     bool isActive (const juce::Component& c)  { return c.isEnabled() && c.getName() != "----"; }
-
-    bool hasCentreDetent (const juce::Component& c)
-    {
-        juce::SharedResourcePointer<KwCentreDetentNames> names;
-        return names->contains (c.getName());
-    }
 
     juce::Path pointer (float x0, float y0, float w, float h, float angle, juce::Point<float> centre)
     {

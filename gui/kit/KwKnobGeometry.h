@@ -53,12 +53,11 @@ namespace KwKnobGeometry
     bool isEnabled (const juce::Component&);
     bool isHovered (const juce::Component&);
     bool isActive (const juce::Component&);
-    bool hasCentreDetent (const juce::Component&);
 
     // A rectangle (x0, y0, w, h) in knob coordinates (y up the screen negative), turned to
     // the angle and moved to the centre.
     juce::Path pointer (float x0, float y0, float w, float h, float angle, juce::Point<float> centre);
 
-    // A number box's property read as a number, 0 when missing.
+    // A modulation amount property ("Mod1", "Mod2") read as a number, 0 when missing.
     double modAmount (const juce::Component&, const char* propertyName);
 }
