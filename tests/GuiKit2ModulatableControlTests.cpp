@@ -323,3 +323,18 @@ TEST (GuiKit2ModulatableControls, KnobLookAndFeelSetterOnlyActsOnAChange)
     knob.setKnobName ("Shuffle");
     EXPECT_EQ (knob.mainKnob.getName(), "Shuffle");
 }
+
+TEST (GuiKit2ModulatableControls, SourceMenuOpensOnlyInsideAnEnabledEditor)
+{
+    FxModKnob loose;
+    EXPECT_EQ (loose.sourceMenuParent(), nullptr);
+
+    GuiKitTest::EditorFixture fixture;
+    auto* slot = new FxModKnob();
+    slot->setBounds (10, 10, 20, 20);
+    fixture.editor.addAndMakeVisible (slot);
+    EXPECT_EQ (slot->sourceMenuParent(), &fixture.editor);
+
+    fixture.editor.setEnabled (false);
+    EXPECT_EQ (slot->sourceMenuParent(), nullptr);
+}

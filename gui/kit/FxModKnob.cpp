@@ -193,14 +193,17 @@ void FxModKnob::clear()
     sourceSlider.setValue (0.0, juce::sendNotificationSync);
 }
 
+KwEditorBase* FxModKnob::sourceMenuParent() const
+{
+    return isEnabled() ? findParentComponentOfClass<KwEditorBase>() : nullptr;
+}
+
 void FxModKnob::showSourceMenu (const juce::MouseEvent&)
 {
-    if (! isEnabled())
-        return;
+    auto* editor = sourceMenuParent();
 
-    auto* editor = findParentComponentOfClass<KwEditorBase>();
-
-    if (editor == nullptr)
+    // The menu places itself on a screen: without one (a headless run) it cannot open.
+    if (editor == nullptr || juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
         return;
 
     // Modal loops are off in this build, so the choice arrives in a callback; a slot

@@ -4,6 +4,8 @@
 #include "gui/kit/KwVarnolt2_GuiBase.h"
 #include "gui/kit/KwCLAF_ModSlotFaces.h"
 
+class KwEditorBase;
+
 // One modulation slot of a modulatable control: a small depth knob (-1..1) and a hidden
 // source selector (0 none, 1..4 modulation units, 5..12 macros). The source is chosen
 // from a menu on a right click or by dropping a modulation source ("Mod1".."Mod4",
@@ -57,6 +59,9 @@ public:
     void clear();
 
     void showSourceMenu (const juce::MouseEvent&);
+    // The editor that hosts the source menu, or nullptr while the slot is disabled or not
+    // inside an editor (the menu then does not open).
+    KwEditorBase* sourceMenuParent() const;
     // Applies a source-menu result: 0 (dismissed) changes nothing, item r chooses source r - 1.
     void applySourceMenuResult (int result);
 
