@@ -3,6 +3,9 @@
 #include "gui/kit/KwColourMath.h"
 #include "gui/kit/KwKnobGeometry.h"
 #include "gui/kit/KwKnobValueText.h"
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 namespace
 {
@@ -21,9 +24,11 @@ namespace
 
 juce::String KwNumberText::compact (double value)
 {
-    char buffer[64];
-    std::snprintf (buffer, sizeof (buffer), "%.6g", value);
-    return buffer;
+    // The classic locale keeps the decimal point a point whatever locale the host set.
+    std::ostringstream out;
+    out.imbue (std::locale::classic());
+    out << std::setprecision (6) << value;
+    return out.str();
 }
 
 double KwNumberText::truncatedTo (double value, int decimals)
