@@ -1,5 +1,10 @@
 #include "engine/SeqCtrlData.h"
 
+#include "engine/seq/ShapedDepth.h"
+#include "engine/seq/SnapshotTreeIO.h"
+
+#include <cmath>
+
 namespace
 {
 using Control = SeqCtrlSnapshot::Control;
@@ -97,7 +102,7 @@ void SeqCtrlData::setParameterValue (const juce::String& id, double value, int s
     // (value, two sources, two depths), with the switches and the global settings
     // between the controls.
     const int position = parameterIds.indexOf (id);
-    if (position < 0)
+    if (position < 0 || ! std::isfinite (value))
         return;
 
     auto& snapshot = snapshots[clampSnapshot (snapshotIndex)];
@@ -116,9 +121,14 @@ void SeqCtrlData::setParameterValue (const juce::String& id, double value, int s
         const int slot = (entry - 1) % SeqCtrlValue::numSlots;
 
         if (entry <= SeqCtrlValue::numSlots)
+        {
             control.modSource[slot].exchange ((int32_t) value);
+        }
         else
+        {
+            control.plainDepth[slot].exchange ((float) value);
             control.modDepth[slot].exchange ((float) (c.shapedDepth ? curveLookupSignedDouble (curveTables->curve1, value) : value));
+        }
 
         control.updateModActive();
     };
@@ -195,7 +205,7 @@ void SeqCtrlData::writeSnapshot (const SeqCtrlSnapshot& snapshot, juce::ValueTre
 
 void SeqCtrlData::readSnapshot (SeqCtrlSnapshot& snapshot, const juce::ValueTree& tree)
 {
-    auto readFlag = [&tree] (const juce::Identifier& id) { return (float) (double) tree.getProperty (id, 0.0) > 0.5f; };
+    using namespace SnapshotTreeIO;
 
     for (const auto& c : controlsInIdOrder)
     {
@@ -203,45 +213,55 @@ void SeqCtrlData::readSnapshot (SeqCtrlSnapshot& snapshot, const juce::ValueTree
         // A missing value reads as the control's initial value; for the clock
         // multiplier that keeps it inside 0..1, which the clock expects.
         const auto initial = (double) SeqCtrlSnapshot::initialValue (c.control);
-        control.value.exchange ((float) (double) tree.getProperty (c.id, initial));
-        control.modActive.exchange (readFlag (flagId (c.id)));
+        control.value.exchange ((float) readValue (tree, c.id, initial));
 
         for (int slot = 0; slot < SeqCtrlValue::numSlots; ++slot)
         {
-            control.modSource[slot].exchange ((int32_t) (int) tree.getProperty (sourceId (c.id, slot), 0));
-            control.modDepth[slot].exchange ((float) (double) tree.getProperty (depthId (c.id, slot), 0.0));
+            const auto depth = readDepth (tree, depthId (c.id, slot));
+            control.modSource[slot].exchange ((int32_t) readSource (tree, sourceId (c.id, slot)));
+            control.modDepth[slot].exchange (depth);
+            control.plainDepth[slot].exchange (c.shapedDepth ? (float) ShapedDepth::plainFor (curveTables->curve1, (double) depth)
+                                                             : depth);
         }
+
+        // The flag follows from the sources and depths just read, whatever the tree says.
+        control.updateModActive();
     }
 
-    snapshot.velocityGlobalStep.exchange (readFlag (velocityGlobalStepId));
-    snapshot.gateGlobalStep.exchange (readFlag (gateGlobalStepId));
+    snapshot.velocityGlobalStep.exchange (readFlag (tree, velocityGlobalStepId, false));
+    snapshot.gateGlobalStep.exchange (readFlag (tree, gateGlobalStepId, false));
 }
 
 void SeqCtrlData::writeSnapshotsToTree()
 {
-    snapshotTree.removeAllChildren (nullptr);
-
-    for (int i = 1; i <= snapshotCount; ++i)
-    {
-        juce::ValueTree scratch ("scratch");
-        writeSnapshot (snapshots[i - 1], scratch);
-
-        juce::ValueTree child ("snap" + juce::String (i));
-        child.copyPropertiesFrom (scratch, nullptr);
-        snapshotTree.appendChild (child, nullptr);
-    }
+    SnapshotTreeIO::writeSnapshots (snapshotTree, snapshotCount,
+                                    [this] (int i, juce::ValueTree& properties) { writeSnapshot (snapshots[i], properties); });
 }
 
 void SeqCtrlData::readSnapshotsFromTree (juce::ValueTree tree)
 {
-    if (! tree.isValid())
-        return;
+    SnapshotTreeIO::readSnapshots (tree, defaultTree,
+                                   [this] (int i, const juce::ValueTree& properties) { readSnapshot (snapshots[i], properties); });
+}
 
-    for (int c = 1; c <= numSnapshots; ++c)
+void SeqCtrlData::forEachSnapshotParameter (int snapshotIndex,
+                                            const std::function<void (const juce::String&, float)>& visit) const
+{
+    const auto& snapshot = snapshots[clampSnapshot (snapshotIndex)];
+
+    for (const auto& c : controlsInIdOrder)
     {
-        const auto child = tree.getChildWithName ("snap" + juce::String (c));
-        readSnapshot (snapshots[c - 1], child.isValid() ? child : defaultTree);
+        const auto& control = snapshot.control (c.control);
+        visit (c.id, control.value.load());
+        for (int slot = 0; slot < SeqCtrlValue::numSlots; ++slot)
+        {
+            visit (sourceId (c.id, slot), (float) control.modSource[slot].load());
+            visit (depthId (c.id, slot), control.plainDepth[slot].load());
+        }
     }
+
+    visit (velocityGlobalStepId.toString(), snapshot.velocityGlobalStep.load() ? 1.0f : 0.0f);
+    visit (gateGlobalStepId.toString(), snapshot.gateGlobalStep.load() ? 1.0f : 0.0f);
 }
 
 //==============================================================================

@@ -5,6 +5,8 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <functional>
+
 // Data model of the sequencer controls that all six engines share: twelve snapshots
 // of per-snapshot controls plus the global clock settings. The parameter thread
 // stores values atomically; the audio thread reads them without locks.
@@ -35,6 +37,10 @@ public:
     void readSnapshotsFromTree (juce::ValueTree tree);
     static void writeSnapshot (const SeqCtrlSnapshot& snapshot, juce::ValueTree& tree);
     void readSnapshot (SeqCtrlSnapshot& snapshot, const juce::ValueTree& tree);
+
+    // Every per-snapshot parameter of one snapshot with the plain value the user
+    // set (depths before the response curve), for applying a snapshot to the host.
+    void forEachSnapshotParameter (int snapshotIndex, const std::function<void (const juce::String&, float)>& visit) const;
 
     const juce::StringArray& getParameterIds() const noexcept { return parameterIds; }
 

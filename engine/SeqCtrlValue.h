@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/seq/ModulationFlag.h"
+
 #include <atomic>
 #include <cstdint>
 
@@ -13,6 +15,8 @@ struct SeqCtrlValue
     std::atomic<float> modDepth[numSlots] { { 0.0f }, { 0.0f } };
     std::atomic<int32_t> modSource[numSlots] { { 0 }, { 0 } };
     std::atomic<bool> modActive { false };
+    // The depths as the user set them; modDepth may hold them through a response curve.
+    std::atomic<float> plainDepth[numSlots] { { 0.0f }, { 0.0f } };
 
     // A slot modulates when it has a source and a depth other than 0.
     bool isSlotActive (int slot) const noexcept
@@ -22,7 +26,7 @@ struct SeqCtrlValue
 
     void updateModActive() noexcept
     {
-        modActive.exchange (isSlotActive (0) || isSlotActive (1));
+        ModulationFlag::update (modActive, modSource, modDepth, numSlots);
     }
 
     void resetTo (float initialValue) noexcept
@@ -31,6 +35,7 @@ struct SeqCtrlValue
         for (int slot = 0; slot < numSlots; ++slot)
         {
             modDepth[slot].exchange (0.0f);
+            plainDepth[slot].exchange (0.0f);
             modSource[slot].exchange (0);
         }
         modActive.exchange (false);
@@ -43,6 +48,7 @@ struct SeqCtrlValue
         for (int slot = 0; slot < numSlots; ++slot)
         {
             modDepth[slot].exchange (other.modDepth[slot].load());
+            plainDepth[slot].exchange (other.plainDepth[slot].load());
             modSource[slot].exchange (other.modSource[slot].load());
         }
     }
