@@ -5,6 +5,7 @@
 #include "plugin/MidiMapZones.h"
 #include "plugin/MpeEnvelopeOwner.h"
 #include "plugin/StateChunk.h"
+#include "engine/seq/SeqEngineList.h"
 
 namespace
 {
@@ -57,10 +58,15 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     // here, before the ID lists are built: setSharedControlsModel and
     // setEngineModel (mode index), each with a SnapshotModel (for example a
     // SnapshotModelAdapter over the model).
+    mainEngine = std::make_unique<KwVarn2_MainEngine> (createSeqEngineList ({ &acidSeqData, &step16SeqData, &hexaSeqData }));
+    seqCtrlModel = std::make_unique<SnapshotModelAdapter<SeqCtrlData>> (mainEngine->getSeqCtrl());
+    setSharedControlsModel (seqCtrlModel.get());
+    setEngineModel (0, &acidModel);
+    setEngineModel (3, &step16Model);
+    setEngineModel (4, &hexaModel);
+
     addOwners();
     initParameterIdLists();
-
-    mainEngine = std::make_unique<KwVarn2_MainEngine>();
 
     constructed = false;
     buildStateTrees();

@@ -3,6 +3,9 @@
 #include "engine/KwVarn2_MainEngine.h"
 #include "engine/MidiRecData.h"
 #include "engine/midifx/MidiFxCcData.h"
+#include "engine/seq/AcidSeqData.h"
+#include "engine/seq/HexaSeqData.h"
+#include "engine/seq/Step16SeqData.h"
 #include "engine/midifx/MidiFxHarmonizerData.h"
 #include "engine/midifx/MidiFxMidiCtrlData.h"
 #include "engine/midifx/MidiFxNoteChanceData.h"
@@ -26,6 +29,7 @@
 #include "plugin/ParameterOwner.h"
 #include "plugin/PluginSettingState.h"
 #include "plugin/SnapshotModel.h"
+#include "plugin/SnapshotModelAdapter.h"
 #include "plugin/TreeSnapshotCache.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -151,6 +155,10 @@ public:
     MidiFxVeloData midiFxVeloData;
     MidiRecData midiRecData;
 
+    AcidSeqData acidSeqData;
+    Step16SeqData step16SeqData;
+    HexaSeqData hexaSeqData;
+
     juce::CriticalSection snapshotLock;
 
 private:
@@ -173,6 +181,11 @@ private:
     void applyTreeUpdate (const TreeUpdate& update);
 
     std::unique_ptr<KwVarn2_MainEngine> mainEngine;
+
+    SnapshotModelAdapter<AcidSeqData> acidModel { acidSeqData };
+    SnapshotModelAdapter<Step16SeqData> step16Model { step16SeqData };
+    SnapshotModelAdapter<HexaSeqData> hexaModel { hexaSeqData };
+    std::unique_ptr<SnapshotModelAdapter<SeqCtrlData>> seqCtrlModel;
 
     SnapshotModel* sharedControls = nullptr;
     std::array<SnapshotModel*, numEngineModels> engineModels {};

@@ -90,16 +90,17 @@ std::map<juce::String, int> ownership (Processor& p)
                                         (MidiFxDataModelBase*) &p.midiFxScaleData, (MidiFxDataModelBase*) &p.midiFxTranspData,
                                         (MidiFxDataModelBase*) &p.midiFxVeloData, (MidiFxDataModelBase*) &p.midiRecData })
         count (model->parameterIds);
+    count (p.getMainEngine()->getSeqCtrl().getParameterIds());
+    count (p.acidSeqData.getParameterIds());
+    count (p.step16SeqData.getParameterIds());
+    count (p.hexaSeqData.getParameterIds());
     return owners;
 }
 
 bool ownedBySnapshotModels (const juce::String& id)
 {
-    // The shared sequencer controls, the engines and the chainer plug in later.
-    for (auto* prefix : { "seq_", "darkseq_", "seqctrl_", "hexa_", "snapshot_snap", "snapshot_chainer_" })
-        if (id.startsWith (prefix) && id != "snapshot_snapmidi")
-            return true;
-    return false;
+    // The chainer plugs in later.
+    return id.startsWith ("snapshot_chainer_");
 }
 
 bool ownedByNoModel (const juce::String& id)
