@@ -52,7 +52,13 @@ private:
         int front() const noexcept { return items[(size_t) head]; }
         void popFront() noexcept { if (size > 0) { ++head; --size; } }
         void clear() noexcept { head = size = 0; }
-        void push (int v) noexcept { if (head + size < 16) items[(size_t) (head + size++)] = v; }
+        void push (int v) noexcept
+        {
+            if (size == 0)
+                head = 0;
+            if (head + size < 16)
+                items[(size_t) (head + size++)] = v;
+        }
     };
 
     Step16SeqData* model;
