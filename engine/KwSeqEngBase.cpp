@@ -1,10 +1,12 @@
 #include "engine/KwSeqEngBase.h"
 
+#include "engine/seq/SeqRandomSeeds.h"
+
 KwSeqEngBase::KwSeqEngBase()
 {
-    random.setSeed (1);
-    random.setSeedRandomly();
-    random.setSeedRandomly();
+    // Seeds come from one place, so a test can make every engine's pattern
+    // reproducible, and reseeding never asks the operating system.
+    random.setSeed (SeqRandomSeeds::next());
 }
 
 bool isValidModulationSource (int32_t source) noexcept

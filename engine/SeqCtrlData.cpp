@@ -1,5 +1,10 @@
 #include "engine/SeqCtrlData.h"
 
+#include "engine/seq/ShapedDepth.h"
+#include "engine/seq/SnapshotTreeIO.h"
+
+#include <cmath>
+
 namespace
 {
 using Control = SeqCtrlSnapshot::Control;
@@ -97,7 +102,7 @@ void SeqCtrlData::setParameterValue (const juce::String& id, double value, int s
     // (value, two sources, two depths), with the switches and the global settings
     // between the controls.
     const int position = parameterIds.indexOf (id);
-    if (position < 0)
+    if (position < 0 || ! std::isfinite (value))
         return;
 
     auto& snapshot = snapshots[clampSnapshot (snapshotIndex)];
@@ -116,7 +121,9 @@ void SeqCtrlData::setParameterValue (const juce::String& id, double value, int s
         const int slot = (entry - 1) % SeqCtrlValue::numSlots;
 
         if (entry <= SeqCtrlValue::numSlots)
+        {
             control.modSource[slot].exchange ((int32_t) value);
+        }
         else
         {
             control.plainDepth[slot].exchange ((float) value);
@@ -198,7 +205,7 @@ void SeqCtrlData::writeSnapshot (const SeqCtrlSnapshot& snapshot, juce::ValueTre
 
 void SeqCtrlData::readSnapshot (SeqCtrlSnapshot& snapshot, const juce::ValueTree& tree)
 {
-    auto readFlag = [&tree] (const juce::Identifier& id) { return (float) (double) tree.getProperty (id, 0.0) > 0.5f; };
+    using namespace SnapshotTreeIO;
 
     for (const auto& c : controlsInIdOrder)
     {
@@ -206,107 +213,58 @@ void SeqCtrlData::readSnapshot (SeqCtrlSnapshot& snapshot, const juce::ValueTree
         // A missing value reads as the control's initial value; for the clock
         // multiplier that keeps it inside 0..1, which the clock expects.
         const auto initial = (double) SeqCtrlSnapshot::initialValue (c.control);
-        control.value.exchange ((float) (double) tree.getProperty (c.id, initial));
-        control.modActive.exchange (readFlag (flagId (c.id)));
+        control.value.exchange ((float) readValue (tree, c.id, initial));
 
         for (int slot = 0; slot < SeqCtrlValue::numSlots; ++slot)
         {
-            control.modSource[slot].exchange ((int32_t) (int) tree.getProperty (sourceId (c.id, slot), 0));
-            const auto depth = (double) tree.getProperty (depthId (c.id, slot), 0.0);
-            control.modDepth[slot].exchange ((float) depth);
-            control.plainDepth[slot].exchange ((float) (c.shapedDepth ? inverseCurve (depth) : depth));
+            const auto depth = readDepth (tree, depthId (c.id, slot));
+            control.modSource[slot].exchange ((int32_t) readSource (tree, sourceId (c.id, slot)));
+            control.modDepth[slot].exchange (depth);
+            control.plainDepth[slot].exchange (c.shapedDepth ? (float) ShapedDepth::plainFor (curveTables->curve1, (double) depth)
+                                                             : depth);
         }
+
+        // The flag follows from the sources and depths just read, whatever the tree says.
+        control.updateModActive();
     }
 
-    snapshot.velocityGlobalStep.exchange (readFlag (velocityGlobalStepId));
-    snapshot.gateGlobalStep.exchange (readFlag (gateGlobalStepId));
+    snapshot.velocityGlobalStep.exchange (readFlag (tree, velocityGlobalStepId, false));
+    snapshot.gateGlobalStep.exchange (readFlag (tree, gateGlobalStepId, false));
 }
 
 void SeqCtrlData::writeSnapshotsToTree()
 {
-    snapshotTree.removeAllChildren (nullptr);
-
-    for (int i = 1; i <= snapshotCount; ++i)
-    {
-        juce::ValueTree scratch ("scratch");
-        writeSnapshot (snapshots[i - 1], scratch);
-
-        juce::ValueTree child ("snap" + juce::String (i));
-        child.copyPropertiesFrom (scratch, nullptr);
-        snapshotTree.appendChild (child, nullptr);
-    }
+    SnapshotTreeIO::writeSnapshots (snapshotTree, snapshotCount,
+                                    [this] (int i, juce::ValueTree& properties) { writeSnapshot (snapshots[i], properties); });
 }
 
 void SeqCtrlData::readSnapshotsFromTree (juce::ValueTree tree)
 {
-    if (! tree.isValid())
-        return;
+    SnapshotTreeIO::readSnapshots (tree, defaultTree,
+                                   [this] (int i, const juce::ValueTree& properties) { readSnapshot (snapshots[i], properties); });
+}
 
-    for (int c = 1; c <= numSnapshots; ++c)
+void SeqCtrlData::forEachSnapshotParameter (int snapshotIndex,
+                                            const std::function<void (const juce::String&, float)>& visit) const
+{
+    const auto& snapshot = snapshots[clampSnapshot (snapshotIndex)];
+
+    for (const auto& c : controlsInIdOrder)
     {
-        const auto child = tree.getChildWithName ("snap" + juce::String (c));
-        readSnapshot (snapshots[c - 1], child.isValid() ? child : defaultTree);
+        const auto& control = snapshot.control (c.control);
+        visit (c.id, control.value.load());
+        for (int slot = 0; slot < SeqCtrlValue::numSlots; ++slot)
+        {
+            visit (sourceId (c.id, slot), (float) control.modSource[slot].load());
+            visit (depthId (c.id, slot), control.plainDepth[slot].load());
+        }
     }
+
+    visit (velocityGlobalStepId.toString(), snapshot.velocityGlobalStep.load() ? 1.0f : 0.0f);
+    visit (gateGlobalStepId.toString(), snapshot.gateGlobalStep.load() ? 1.0f : 0.0f);
 }
 
 //==============================================================================
 int SeqCtrlData::getCurrentSnapshotClamped() const noexcept { return clampSnapshot (currentSnapshot.load()); }
 int SeqCtrlData::getSequencerModeClamped() const noexcept { return juce::jlimit (0, 5, (int) sequencerMode.load()); }
 int SeqCtrlData::getClockIndexClamped() const noexcept { return juce::jlimit (0, 9, (int) clockIndex.load()); }
-
-//==============================================================================
-double SeqCtrlData::inverseCurve (double shapedDepth) const
-{
-    // The curve rises monotonically over 0..1 and keeps the sign, so bisection finds
-    // the depth that the curve turns into the stored one.
-    const double target = juce::jlimit (0.0, 1.0, std::abs (shapedDepth));
-    double low = 0.0, high = 1.0;
-
-    for (int i = 0; i < 48; ++i)
-    {
-        const double middle = 0.5 * (low + high);
-        (curveLookupSignedDouble (curveTables->curve1, middle) < target ? low : high) = middle;
-    }
-
-    return std::copysign (0.5 * (low + high), shapedDepth);
-}
-
-void SeqCtrlData::forEachSnapshotParameter (int snapshotIndex,
-                                            const std::function<void (const juce::String&, float)>& visit) const
-{
-    static constexpr Control snapshotOrder[] = {
-        SeqCtrlSnapshot::directionControl, SeqCtrlSnapshot::clockMultiplierControl, SeqCtrlSnapshot::shuffleControl,
-        SeqCtrlSnapshot::startControl, SeqCtrlSnapshot::sizeControl, SeqCtrlSnapshot::velocityControl,
-        SeqCtrlSnapshot::gateControl, SeqCtrlSnapshot::accentControl, SeqCtrlSnapshot::resetCountControl,
-        SeqCtrlSnapshot::darkDirection1Control, SeqCtrlSnapshot::darkDirection2Control,
-        SeqCtrlSnapshot::darkOctave1Control, SeqCtrlSnapshot::darkOctave2Control,
-        SeqCtrlSnapshot::darkKnobRangeControl, SeqCtrlSnapshot::pitchShiftControl
-    };
-
-    auto idOf = [] (Control control)
-    {
-        for (const auto& c : controlsInIdOrder)
-            if (c.control == control)
-                return c.id;
-        jassertfalse;
-        return "";
-    };
-
-    const auto& snapshot = snapshots[clampSnapshot (snapshotIndex)];
-
-    for (auto control : snapshotOrder)
-        visit (idOf (control), snapshot.control (control).value.load());
-
-    visit (velocityGlobalStepId.toString(), snapshot.velocityGlobalStep.load() ? 1.0f : 0.0f);
-    visit (gateGlobalStepId.toString(), snapshot.gateGlobalStep.load() ? 1.0f : 0.0f);
-
-    for (int slot = 0; slot < SeqCtrlValue::numSlots; ++slot)
-    {
-        for (auto control : snapshotOrder)
-        {
-            const auto& value = snapshot.control (control);
-            visit (sourceId (idOf (control), slot), (float) value.modSource[slot].load());
-            visit (depthId (idOf (control), slot), value.plainDepth[slot].load());
-        }
-    }
-}

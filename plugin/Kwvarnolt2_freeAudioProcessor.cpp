@@ -5,6 +5,7 @@
 #include "plugin/MidiMapZones.h"
 #include "plugin/MpeEnvelopeOwner.h"
 #include "plugin/StateChunk.h"
+#include "engine/seq/SeqEngineList.h"
 
 namespace
 {
@@ -58,6 +59,9 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     // setEngineModel (mode index), each with a SnapshotModel (for example a
     // SnapshotModelAdapter over the model).
     setSharedControlsModel (&seqCtrlModel);
+    setEngineModel (0, &acidModel);
+    setEngineModel (3, &step16Model);
+    setEngineModel (4, &hexaModel);
     addOwners();
     initParameterIdLists();
 
@@ -66,7 +70,7 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     connections.chainer = &snapshotChainerData;
     connections.trigger = { &midiTrigData.on, &midiTrigData.mode };
     connections.recorder = { &midiRecData.recordLength, &midiRecData.armed, &midiRecData.takeReady };
-    mainEngine = std::make_unique<KwVarn2_MainEngine> (connections, KwVarn2_MainEngine::createStandInEngines());
+    mainEngine = std::make_unique<KwVarn2_MainEngine> (connections, createSeqEngineList ({ &acidSeqData, &step16SeqData, &hexaSeqData }));
 
     constructed = false;
     buildStateTrees();

@@ -5,6 +5,9 @@
 #include "engine/SeqCtrlData.h"
 #include "engine/SnapshotChainerData.h"
 #include "engine/midifx/MidiFxCcData.h"
+#include "engine/seq/AcidSeqData.h"
+#include "engine/seq/HexaSeqData.h"
+#include "engine/seq/Step16SeqData.h"
 #include "engine/midifx/MidiFxHarmonizerData.h"
 #include "engine/midifx/MidiFxMidiCtrlData.h"
 #include "engine/midifx/MidiFxNoteChanceData.h"
@@ -146,6 +149,10 @@ public:
     MidiFxVeloData midiFxVeloData;
     MidiRecData midiRecData;
 
+    AcidSeqData acidSeqData;
+    Step16SeqData step16SeqData;
+    HexaSeqData hexaSeqData;
+
     juce::CriticalSection snapshotLock;
 
 private:
@@ -171,6 +178,9 @@ private:
     std::unique_ptr<KwVarn2_MainEngine> mainEngine;
 
     SnapshotModelAdapter<SeqCtrlData> seqCtrlModel { seqCtrlData };
+    SnapshotModelAdapter<AcidSeqData> acidModel { acidSeqData };
+    SnapshotModelAdapter<Step16SeqData> step16Model { step16SeqData };
+    SnapshotModelAdapter<HexaSeqData> hexaModel { hexaSeqData };
     SnapshotModel* sharedControls = nullptr;
     std::array<SnapshotModel*, numEngineModels> engineModels {};
     std::vector<std::unique_ptr<ParameterOwner>> owners;

@@ -326,8 +326,46 @@ void ParameterList::build()
     for (int unit = 2; unit <= 4; ++unit)
         addModulationUnit (unit, 0.0f);
 
-    // The Acid, Dark, M5816, Step16 and Euclid engines' parameters are appended
-    // here, in that order, once their data models exist.
+    // The engines' parameters, in the order Acid, Dark, M5816, Step16, Euclid.
+    addAcid();
+    // The Dark and M5816 engines' parameters go here, before Step16's.
+    addStep16();
+    // The Euclid engine's parameters go here.
+}
+
+void ParameterList::addAcid()
+{
+    for (int s = 1; s <= 16; ++s)
+    {
+        const auto n = num (s);
+        addModulatable ("seq_pitch" + n, "Acid Pitch" + n, 0, 12, 1, 0);
+        addModulatable ("seq_oct" + n, "Acid Oct" + n, -2, 2, 1, 0);
+        add ("seq_acc" + n, "Acid Acc" + n, 0, 1, 1, 0);
+        addTwoSlots ("seq_acc" + n, "Acid Acc" + n);
+        add ("seq_sld" + n, "Acid Slide" + n, 0, 1, 1, 0);
+        addTwoSlots ("seq_sld" + n, "Acid Slide" + n);
+        add ("seq_on" + n, "Acid On" + n, 0, 1, 1, 1);
+        addTwoSlots ("seq_on" + n, "Acid On" + n);
+        add ("seq_prob" + n, "Acid Prob" + n, 0, 1, 0, 1);
+    }
+}
+
+void ParameterList::addStep16()
+{
+    for (int s = 1; s <= 16; ++s)
+    {
+        const auto n = num (s);
+        addModulatable ("step16_pitch" + n, "Step16 Pitch" + n, 0, 12, 1, 0);
+        add ("step16_oct" + n, "Step16 Oct" + n, -2, 2, 1, 0);
+        addOneSlot ("step16_oct" + n, "Step16 Oct" + n);
+        add ("step16_velo" + n, "Step16 Velo" + n, 0, 1, 0, 0.63f);
+        addOneSlot ("step16_velo" + n, "Step16 Velo" + n);
+        add ("step16_gate" + n, "Step16 Gate" + n, 0, 1, 0, 0.5f);
+        addOneSlot ("step16_gate" + n, "Step16 Gate" + n);
+        add ("step16_stepact" + n, "Step16 Step Act" + n, 0, 7, 1, 0);
+        add ("step16_stepactdivmul" + n, "Step16 Div/Mul" + n, 0, 1, 1, 0);
+        add ("step16_prob" + n, "Step16 Prob" + n, 0, 1, 0, 1);
+    }
 }
 
 bool ParameterList::isEffectParameter (int index) const noexcept

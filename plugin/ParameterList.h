@@ -65,4 +65,7 @@ private:
     void addNoteEcho();
     void addMidiController();
     void addMidiCc();
+
+    void addAcid();
+    void addStep16();
 };

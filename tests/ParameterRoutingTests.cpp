@@ -91,13 +91,10 @@ std::map<juce::String, int> ownership (Processor& p)
                                         (MidiFxDataModelBase*) &p.midiFxScaleData, (MidiFxDataModelBase*) &p.midiFxTranspData,
                                         (MidiFxDataModelBase*) &p.midiFxVeloData, (MidiFxDataModelBase*) &p.midiRecData })
         count (model->parameterIds);
+    count (p.acidSeqData.getParameterIds());
+    count (p.step16SeqData.getParameterIds());
+    count (p.hexaSeqData.getParameterIds());
     return owners;
-}
-
-bool ownedBySnapshotModels (const juce::String& id)
-{
-    // The engine models plug in with their engines.
-    return id.startsWith ("hexa_");
 }
 
 bool ownedByNoModel (const juce::String& id)
@@ -117,7 +114,7 @@ TEST (ParameterRouting, EveryParameterHasExactlyOneOwnerOrIsKnownToHaveNone)
         const auto found = owners.find (id);
         const int count = found == owners.end() ? 0 : found->second;
 
-        if (ownedByNoModel (id) || ownedBySnapshotModels (id))
+        if (ownedByNoModel (id))
             EXPECT_EQ (count, 0) << id;
         else
             EXPECT_EQ (count, 1) << id;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+
 namespace
 {
 struct SeqCtrlFixture : ::testing::Test
@@ -209,4 +212,39 @@ TEST_F (SeqCtrlFixture, MissingChildrenAndPropertiesReadAsInitialContent)
     // An invalid tree changes nothing.
     restored.readSnapshotsFromTree (juce::ValueTree());
     expectSnapshotsEqual (restored.snapshots[6], data.snapshots[6], "after invalid tree");
+}
+
+TEST_F (SeqCtrlFixture, SnapshotParametersReportTheDepthsAsSetAndTreesAreChecked)
+{
+    data.parameterChanged ("seq_dir_moddep1", 0.5, 2);
+    data.parameterChanged ("seq_size_moddep2", -0.3, 2);
+
+    std::map<juce::String, float> shown;
+    data.forEachSnapshotParameter (2, [&shown] (const juce::String& id, float value) { shown[id] = value; });
+    EXPECT_EQ (shown.size(), 77u);
+    EXPECT_FLOAT_EQ (shown.at ("seq_dir_moddep1"), 0.5f);
+    EXPECT_FLOAT_EQ (shown.at ("seq_size_moddep2"), -0.3f);
+    EXPECT_FLOAT_EQ (shown.at ("seq_size"), 15.0f);
+
+    // Read back from a tree the plain depth is found again from the shaped one.
+    data.writeSnapshotsToTree();
+    auto tree = data.snapshotTree.createCopy();
+    auto snap3 = tree.getChildWithName ("snap3");
+    snap3.setProperty ("seq_velo_modactivestate", 1.0, nullptr);   // no source: the flag stays off
+    snap3.setProperty ("seq_gate_modsrc1", 99, nullptr);
+    snap3.setProperty ("seq_gate_moddep1", 0.4, nullptr);
+    snap3.setProperty ("seq_acc", "nan", nullptr);
+    data.readSnapshotsFromTree (tree);
+
+    const auto& s = data.snapshots[2];
+    EXPECT_NEAR (s.direction.plainDepth[0].load(), 0.5f, 1.0e-4f);
+    EXPECT_FALSE (s.velocity.modActive.load());
+    EXPECT_EQ (s.gate.modSource[0].load(), 0);
+    EXPECT_FALSE (s.gate.modActive.load());
+    EXPECT_EQ (s.accent.value.load(), 0.5f);
+    EXPECT_NEAR (s.size.modDepth[1].load(), -0.3f, 1.0e-6f);
+
+    // Values that are no numbers are refused when they arrive as parameters, too.
+    data.parameterChanged ("seq_velo", std::numeric_limits<double>::quiet_NaN(), 2);
+    EXPECT_EQ (s.velocity.value.load(), 0.5f);
 }

@@ -87,7 +87,9 @@ public:
 
 struct SequencerTestRig
 {
-    explicit SequencerTestRig (double rate = 44100.0, int block = 512, double tempo = 120.0)
+    // Without an engine list every mode plays a RecordingEngine.
+    explicit SequencerTestRig (double rate = 44100.0, int block = 512, double tempo = 120.0,
+                               KwVarn2_MainEngine::EngineList engines = {})
         : sampleRate (rate), blockSize (block)
     {
         seqCtrl.buildParameterIds();
@@ -100,9 +102,10 @@ struct SequencerTestRig
         connections.trigger = { &triggerOn, &triggerMode };
         connections.recorder = { &recordLength, &recordArmed, &takeReady };
 
-        KwVarn2_MainEngine::EngineList engines;
         for (auto& e : engines)
         {
+            if (e != nullptr)
+                continue;
             auto recording = std::make_unique<RecordingEngine>();
             recordingEngines.push_back (recording.get());
             e = std::move (recording);

@@ -69,7 +69,8 @@ TEST (StateDocument, HoldsTheVersionNameParametersAndTreesInOrder)
     juce::StringArray children;
     for (auto* child : document->getChildIterator())
         children.add (child->getTagName());
-    EXPECT_EQ (children, juce::StringArray ({ "SeqCtrl_Snapshot", "uistate", "midifx", "scale", "mpe1", "mpe2", "mpe3", "mpe4" }));
+    EXPECT_EQ (children, juce::StringArray ({ "SeqCtrl_Snapshot", "Hexa_Snapshot", "Acid_Snapshot", "Step16_Snapshot",
+                                              "uistate", "midifx", "scale", "mpe1", "mpe2", "mpe3", "mpe4" }));
 
     // The envelope table travels as exactly 4096 bytes.
     EXPECT_TRUE (document->getStringAttribute ("mpetblstr1").startsWith ("4096."));

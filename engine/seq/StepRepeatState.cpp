@@ -1,0 +1,82 @@
+#include "engine/seq/StepRepeatState.h"
+
+#include <algorithm>
+
+void StepRepeatState::clear() noexcept
+{
+    mode = 0;
+    countdown = 0;
+    subStepLength = 0;
+    heldStep = -1;
+    lengthFactor = 1.0;
+    head = numMarks = 0;
+}
+
+void StepRepeatState::setMarks (const Mark* newMarks, int count) noexcept
+{
+    numMarks = std::clamp (count, 0, maximumMarks);
+    head = 0;
+    for (int i = 0; i < numMarks; ++i)
+        marks[(size_t) i] = newMarks[i];
+}
+
+void StepRepeatState::setPlainMarks (int count) noexcept
+{
+    const Mark plain[maximumMarks] {};
+    setMarks (plain, count);
+}
+
+void StepRepeatState::popMark() noexcept
+{
+    if (numMarks > 0)
+    {
+        ++head;
+        --numMarks;
+    }
+}
+
+int StepRepeatState::nextRepeatedStep() noexcept
+{
+    if (numMarks > 0 && mark (0).play != 0)
+        return std::clamp ((int) heldStep, 0, 15);
+
+    popMark();
+    return -1;
+}
+
+void StepRepeatState::takePlayMark (bool& play) noexcept
+{
+    if (numMarks <= 0)
+        return;
+
+    play = mark (0).play != 0;
+    if (! play)
+        popMark();
+}
+
+int32_t StepRepeatState::repeatNoteLength (double samplesPerTick, double ticksPerStep, double gate, bool& legato) noexcept
+{
+    if (numMarks <= 0)
+        return 0;
+
+    if (numMarks > 1)
+    {
+        bool laterPlays = false, allTiedButLast = true;
+        for (int i = 1; i < numMarks; ++i)
+            laterPlays = laterPlays || mark (i).play != 0;
+        for (int i = 0; i < numMarks - 1; ++i)
+            allTiedButLast = allTiedButLast && mark (i).tie != 0;
+        legato = legato && ! laterPlays && allTiedButLast;
+    }
+
+    int leadingTies = 0;
+    while (leadingTies < numMarks && mark (leadingTies).tie != 0)
+        ++leadingTies;
+
+    const double noteLength = samplesPerTick * ticksPerStep;
+    const double tied = noteLength * leadingTies;
+    const auto length = (int32_t) (noteLength * (legato ? 1.25 : gate) + tied);
+
+    popMark();
+    return length;
+}
