@@ -260,8 +260,8 @@ int main (int argc, char** argv)
                 ++written;
 
                 if (! options.quiet)
-                    std::printf ("%4d.%d.%03d  sample %8lld  %s\n", (int) (quarters / 4.0) + 1,
-                                 (int) std::fmod (quarters, 4.0) + 1, (int) (tick % ticksPerQuarter),
+                    std::printf ("%4d.%d.%03d  sample %8lld  %s\n", (int) (tick / (4 * ticksPerQuarter)) + 1,
+                                 (int) ((tick / ticksPerQuarter) % 4) + 1, (int) (tick % ticksPerQuarter),
                                  (long long) event.samplePosition, describe (event.bytes).c_str());
             }
 
