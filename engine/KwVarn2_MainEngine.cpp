@@ -28,9 +28,10 @@ struct KwVarn2_MainEngine::OwnedModels
     std::atomic<bool> recordArmed { false };
     std::atomic<bool> takeReady { false };
 
-    Connections connections()
+    Connections connections (const KwMidiFX_MainEngine::Models& effects)
     {
         Connections c;
+        c.effects = effects;
         c.seqCtrl = &seqCtrl;
         c.chainer = &chainer;
         c.trigger = { &triggerOn, &triggerMode };
@@ -40,12 +41,17 @@ struct KwVarn2_MainEngine::OwnedModels
 };
 
 KwVarn2_MainEngine::KwVarn2_MainEngine()
-    : KwVarn2_MainEngine (std::make_unique<OwnedModels>())
+    : KwVarn2_MainEngine (KwMidiFX_MainEngine::Models {})
 {
 }
 
-KwVarn2_MainEngine::KwVarn2_MainEngine (std::unique_ptr<OwnedModels> models)
-    : KwVarn2_MainEngine (models->connections(), createStandInEngines())
+KwVarn2_MainEngine::KwVarn2_MainEngine (const KwMidiFX_MainEngine::Models& effects)
+    : KwVarn2_MainEngine (std::make_unique<OwnedModels>(), effects)
+{
+}
+
+KwVarn2_MainEngine::KwVarn2_MainEngine (std::unique_ptr<OwnedModels> models, const KwMidiFX_MainEngine::Models& effects)
+    : KwVarn2_MainEngine (models->connections (effects), createStandInEngines())
 {
     ownedModels = std::move (models);
 }
@@ -56,6 +62,7 @@ KwVarn2_MainEngine::KwVarn2_MainEngine (const Connections& connections, EngineLi
       trigger (connections.trigger),
       clock (connections.seqCtrl),
       engines (std::move (engineList)),
+      rack (connections.effects),
       recorder (connections.recorder)
 {
     jassert (seqCtrl != nullptr && chainer != nullptr);
@@ -344,6 +351,7 @@ void KwVarn2_MainEngine::processMidiBlock (juce::MidiBuffer& hostMidi, juce::Mid
     {
         out.clear();
         noteOutput.allNotesOff (out);
+        rack.releaseAll (out);
     }
 }
 
@@ -360,6 +368,7 @@ void KwVarn2_MainEngine::runStoppedBlock (juce::MidiBuffer& out, int numSamples)
         {
             recorder.stop();
             noteOutput.allNotesOff (out);
+            rack.releaseAll (out);
             noteOutput.dropActiveNotes();
             noteOffCountdownArmed = false;
         }

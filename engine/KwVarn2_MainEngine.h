@@ -37,11 +37,14 @@ public:
         SnapshotChainerData* chainer = nullptr;
         TriggerSettings trigger;
         MidiRecorder::Settings recorder;
+        KwMidiFX_MainEngine::Models effects;
     };
 
     // Stand-alone form: the engine keeps default models of its own and plays the
     // stand-in engine in every mode, until the processor hands over its models.
     KwVarn2_MainEngine();
+    // Stand-alone form that plays the processor's effect models through the rack.
+    explicit KwVarn2_MainEngine (const KwMidiFX_MainEngine::Models& effects);
     // engines[i] is the engine of sequencer mode i (Acid, Dark, M5816, Step16, Hexa, Euclid).
     KwVarn2_MainEngine (const Connections& connections, EngineList engineList);
     ~KwVarn2_MainEngine() override;
@@ -81,7 +84,7 @@ public:
 
 private:
     struct OwnedModels;
-    KwVarn2_MainEngine (std::unique_ptr<OwnedModels> models);
+    KwVarn2_MainEngine (std::unique_ptr<OwnedModels> models, const KwMidiFX_MainEngine::Models& effects);
 
     struct StepState
     {
@@ -119,7 +122,8 @@ private:
     bool triggerRunning = false;
 
     std::vector<SeqNote> notes;
-    std::vector<NoteOffEvent> noteOffs, tailEvents;
+    std::vector<NoteOffEvent> noteOffs;
+    std::vector<EchoNoteOff> tailEvents;
     NoteOutput noteOutput;
     EngineList engines;
     ShuffleTable shuffleTable;

@@ -60,7 +60,9 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     addOwners();
     initParameterIdLists();
 
-    mainEngine = std::make_unique<KwVarn2_MainEngine>();
+    mainEngine = std::make_unique<KwVarn2_MainEngine> (KwMidiFX_MainEngine::Models { &midiFxOctData, &midiFxTranspData,
+        &midiFxHarmonizerData, &midiFxScaleData, &midiFxVeloData, &midiFxNoteChanceData, &midiFxNoteEchoData,
+        &midiFxMidiCtrlData, &midiFxCcData, &rackOrder });
 
     constructed = false;
     buildStateTrees();
