@@ -111,7 +111,9 @@ TEST (MidiControllerEffect, LongBlocksNeitherOverflowTheCountdownNorBurstAfterwa
     KwMidiFX_MidiCtrlEngine engine (model);
     engine.prepare ({ 44100.0, 8192, 2 });
 
-    for (int block = 0; block < 600000; ++block)   // about 30 hours of 8192-sample blocks
+    // Unheld, the countdown would fall by 7707 samples a block and overflow after
+    // about 280000 blocks (15 hours); held, it stays within one block.
+    for (int block = 0; block < 2000; ++block)
         runBlock (engine, 8192);
     EXPECT_GE (engine.getClock().samplesToNextSend, -8192);
 

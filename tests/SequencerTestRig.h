@@ -87,7 +87,8 @@ public:
 
 struct SequencerTestRig
 {
-    explicit SequencerTestRig (double rate = 44100.0, int block = 512, double tempo = 120.0)
+    explicit SequencerTestRig (double rate = 44100.0, int block = 512, double tempo = 120.0,
+                               const KwMidiFX_MainEngine::Models& effects = {})
         : sampleRate (rate), blockSize (block)
     {
         seqCtrl.buildParameterIds();
@@ -99,6 +100,7 @@ struct SequencerTestRig
         connections.chainer = &chainer;
         connections.trigger = { &triggerOn, &triggerMode };
         connections.recorder = { &recordLength, &recordArmed, &takeReady };
+        connections.effects = effects;
 
         KwVarn2_MainEngine::EngineList engines;
         for (auto& e : engines)
