@@ -41,12 +41,11 @@ void KwMidiFX_TrigChanceEngine::processEffect (juce::MidiBuffer&, std::vector<Se
                                                std::vector<FxNote>& echoNotes, const ModBlock& modBlock, const std::vector<MidiMapEvent>&,
                                                double, int32_t, int32_t numSamples)
 {
-    if (data.keysChanged.load())
-    {
+    // The flag is cleared before the copy, so a key written meanwhile raises it
+    // again and is taken in the next block.
+    if (data.keysChanged.exchange (false))
         for (size_t k = 0; k < keyEnabled.size(); ++k)
             keyEnabled[k] = data.targetKeys[k].load();
-        data.keysChanged.exchange (false);
-    }
 
     if (! data.enabled.load())
         return;
