@@ -481,3 +481,27 @@ TEST (NoteChanceEffect, RemovedNotesNeverReachTheKeyTableAndHalfTheNotesSurviveA
     }
     EXPECT_NEAR (kept, 500, 80);
 }
+
+//==============================================================================
+TEST (EffectModulation, SumsTwoShapedSlotsWithinJustBelowOne)
+{
+    MidiFxOctData model;
+    KwMidiFX_OctEngine engine (model);   // any effect: the sum is the base's
+    ModulationFixture modulation (8);
+    modulation.set (1, 1.0f).set (5, 0.5f);
+    modulation.buffer.setSample (6, 3, 0.75f);        // source 7 peaks at sample 3
+    const auto block = modulation.block();
+
+    EXPECT_EQ (engine.sumModulation (block, 0, 1.0f, 0, 1.0f, -1), 0.0f);
+    EXPECT_EQ (engine.sumModulation (block, 1, 0.0f, 5, 0.0f, -1), 0.0f);
+    EXPECT_EQ (engine.sumModulation (block, 1, 1.0f, 0, 0.0f, 0), 0.999999f);
+    EXPECT_EQ (engine.sumModulation (block, 1, -1.0f, 5, -1.0f, 0), -0.999999f);
+    EXPECT_NEAR (engine.sumModulation (block, 5, 1.0f, 13, 1.0f, 0), 0.5f, 1.0e-6f);   // 13 is no source
+    EXPECT_NEAR (engine.sumModulation (block, 7, 1.0f, 0, 0.0f, -1), 0.75f, 1.0e-6f);  // the block maximum
+    EXPECT_EQ (engine.sumModulation (block, 7, 1.0f, 0, 0.0f, 2), 0.0f);
+    EXPECT_LT (std::abs (engine.sumModulation (block, 5, 0.3f, 0, 0.0f, 0)), 0.5f * 0.3f);  // small depths are shaped down
+
+    EXPECT_EQ (KwMidiFxProcBase::modulationSampleIndex ({ makeNote (1, 0, 60) }, 512), -1);
+    EXPECT_EQ (KwMidiFxProcBase::modulationSampleIndex ({ makeNote (1, 0, 60), makeNote (2, 40, 60), makeNote (3, 90, 60) }, 512), 40);
+    EXPECT_EQ (KwMidiFxProcBase::modulationSampleIndex ({ makeNote (1, 700, 60) }, 512), 511);
+}
