@@ -2,7 +2,7 @@
 
 #include "engine/midifx/KwMidiFxProcBase.h"
 #include "engine/midifx/MidiFxVeloData.h"
-#include "engine/midifx/VelocityCurveTable.h"
+#include "engine/midifx/CurveTable.h"
 
 // Reshapes the velocities within a chosen range: a random offset of adjustable
 // spread, then the drawn velocity curve.
@@ -15,11 +15,11 @@ public:
                         std::vector<FxNote>& echoNotes, const ModBlock& modBlock, const std::vector<MidiMapEvent>& midiMapEvents,
                         double samplesPerQuarter, int32_t channel, int32_t numSamples) override;
 
-    const VelocityCurveTable& getCurve() const noexcept { return curve; }
+    const CurveTable& getCurve() const noexcept { return curve; }
     juce::Random random;
 
 private:
     MidiFxVeloData& data;
-    VelocityCurveTable curve;
+    CurveTable curve;
     MidiFxVeloData::Curve curveBuffer {};
 };
