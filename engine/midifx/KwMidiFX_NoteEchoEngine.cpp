@@ -68,11 +68,6 @@ void KwMidiFX_NoteEchoEngine::addSource (int32_t noteId, float velocity, int32_t
     source.currentNote = noteNumber;
     source.elapsed = -sampleOffset;
 
-    // The length may already be known from a source that shares the ID.
-    for (const auto& other : sources)
-        if (other.sourceId == noteId && other.length >= 0)
-            source.length = other.length;
-
     sources.push_back (source);
 
     if (awaitNoteOff)
