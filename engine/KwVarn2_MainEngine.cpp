@@ -28,9 +28,10 @@ struct KwVarn2_MainEngine::OwnedModels
     std::atomic<bool> recordArmed { false };
     std::atomic<bool> takeReady { false };
 
-    Connections connections()
+    Connections connections (const KwMidiFX_MainEngine::Models& effects)
     {
         Connections c;
+        c.effects = effects;
         c.seqCtrl = &seqCtrl;
         c.chainer = &chainer;
         c.trigger = { &triggerOn, &triggerMode };
@@ -50,7 +51,7 @@ KwVarn2_MainEngine::KwVarn2_MainEngine (EngineList engineList)
 }
 
 KwVarn2_MainEngine::KwVarn2_MainEngine (std::unique_ptr<OwnedModels> models, EngineList engineList)
-    : KwVarn2_MainEngine (models->connections(), std::move (engineList))
+    : KwVarn2_MainEngine (models->connections ({}), std::move (engineList))
 {
     ownedModels = std::move (models);
 }
@@ -61,6 +62,7 @@ KwVarn2_MainEngine::KwVarn2_MainEngine (const Connections& connections, EngineLi
       trigger (connections.trigger),
       clock (connections.seqCtrl),
       engines (std::move (engineList)),
+      rack (connections.effects),
       recorder (connections.recorder)
 {
     jassert (seqCtrl != nullptr && chainer != nullptr);
@@ -349,6 +351,7 @@ void KwVarn2_MainEngine::processMidiBlock (juce::MidiBuffer& hostMidi, juce::Mid
     {
         out.clear();
         noteOutput.allNotesOff (out);
+        rack.releaseAll (out);
     }
 }
 
@@ -365,6 +368,7 @@ void KwVarn2_MainEngine::runStoppedBlock (juce::MidiBuffer& out, int numSamples)
         {
             recorder.stop();
             noteOutput.allNotesOff (out);
+            rack.releaseAll (out);
             noteOutput.dropActiveNotes();
             noteOffCountdownArmed = false;
         }

@@ -37,6 +37,7 @@ public:
         SnapshotChainerData* chainer = nullptr;
         TriggerSettings trigger;
         MidiRecorder::Settings recorder;
+        KwMidiFX_MainEngine::Models effects;
     };
 
     // Stand-alone form: the engine keeps default models of its own and plays the
@@ -121,7 +122,8 @@ private:
     bool triggerRunning = false;
 
     std::vector<SeqNote> notes;
-    std::vector<NoteOffEvent> noteOffs, tailEvents;
+    std::vector<NoteOffEvent> noteOffs;
+    std::vector<EchoNoteOff> tailEvents;
     NoteOutput noteOutput;
     EngineList engines;
     ShuffleTable shuffleTable;

@@ -70,6 +70,8 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     connections.chainer = &snapshotChainerData;
     connections.trigger = { &midiTrigData.on, &midiTrigData.mode };
     connections.recorder = { &midiRecData.recordLength, &midiRecData.armed, &midiRecData.takeReady };
+    connections.effects = { &midiFxOctData, &midiFxTranspData, &midiFxHarmonizerData, &midiFxScaleData, &midiFxVeloData,
+                            &midiFxNoteChanceData, &midiFxNoteEchoData, &midiFxMidiCtrlData, &midiFxCcData, &rackOrder };
     mainEngine = std::make_unique<KwVarn2_MainEngine> (connections, createSeqEngineList ({ &acidSeqData, &step16SeqData, &hexaSeqData }));
 
     constructed = false;

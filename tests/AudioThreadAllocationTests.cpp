@@ -1,4 +1,6 @@
 // Counts heap allocations made by the audio thread's block processing.
+#include "MessageLoop.h"
+#include "MidiFxTestSupport.h"
 #include "SequencerTestRig.h"
 
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
@@ -109,4 +111,37 @@ TEST (AudioThreadAllocation, RecordingAndShuffleAllocateNothingEither)
     }
     EXPECT_EQ (allocations, 0);
     EXPECT_TRUE (rig.takeReady.load());   // two bars recorded and handed over meanwhile
+}
+
+TEST (AudioThreadAllocation, TheRackWithAllNineEffectsAllocatesNothing)
+{
+    EffectModels fx;
+    SequencerTestRig rig (44100.0, 512, 120.0, {}, fx.models());
+    fx.harmonizer.pitchShift[0].value = 7.0f;
+    fx.harmonizer.pitchShift[1].value = -5.0f;
+    fx.scale.setScaleTableText ("SCALE:0 -1 2 -1 4 5 -1 7 -1 9 -1 11");
+    fx.velocity.randomAmount.value = 0.3f;
+    fx.noteChance.chance.value = 0.6f;
+    fx.noteEcho.repeatCount = 7.0f;
+    fx.midiController.modWheel.value = 0.5f;
+    fx.midiCc.slots[0].ccTarget = 10;
+    fx.rackOrder = "MIDIFX:10 20 30 40 50 60 70 80 90";
+    runMessageLoopFor (20);
+    rig.seqCtrl.parameterChanged ("seq_clock", 6.0, 0);
+    rig.runSamples (88200 * 2);   // warm-up: echoes and sounding lists reach their steady state
+
+    long allocations = 0;
+    {
+        CountAllocations counter;
+        for (int b = 0; b < 1000; ++b)
+        {
+            fx.midiController.modWheel.value = (float) (b % 7) / 7.0f;   // keeps the controllers sending
+            rig.playHead.ppq = (double) rig.transportSamples / rig.samplesPerQuarter();
+            rig.out.clear();
+            rig.engine->processMidiBlock (rig.hostMidi, rig.out, {}, 512);
+            rig.transportSamples += 512;
+        }
+        allocations = counter.count();
+    }
+    EXPECT_EQ (allocations, 0);
 }

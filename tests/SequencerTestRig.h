@@ -89,7 +89,8 @@ struct SequencerTestRig
 {
     // Without an engine list every mode plays a RecordingEngine.
     explicit SequencerTestRig (double rate = 44100.0, int block = 512, double tempo = 120.0,
-                               KwVarn2_MainEngine::EngineList engines = {})
+                               KwVarn2_MainEngine::EngineList engines = {},
+                               const KwMidiFX_MainEngine::Models& effects = {})
         : sampleRate (rate), blockSize (block)
     {
         seqCtrl.buildParameterIds();
@@ -101,6 +102,7 @@ struct SequencerTestRig
         connections.chainer = &chainer;
         connections.trigger = { &triggerOn, &triggerMode };
         connections.recorder = { &recordLength, &recordArmed, &takeReady };
+        connections.effects = effects;
 
         for (auto& e : engines)
         {

@@ -61,14 +61,26 @@ void MidiFxScaleData::setScaleTableText (const juce::String& text)
         return;
 
     juce::StringArray entries;
-    entries.addTokens (text.substring (prefixLength), " \n\r\t", {});
-    entries.removeEmptyStrings();
+    const auto body = text.substring (prefixLength);
+    if (body.isNotEmpty())
+        entries.addTokens (body, " \n\r\t", {});
 
     // A text with more than twelve entries must not write past the table.
     for (int i = 0; i < juce::jmin (tableSize, entries.size()); ++i)
         scaleTable[(size_t) i] = (int) juce::jlimit ((juce::int64) -1, (juce::int64) 12, entries[i].getLargeIntValue());
 
     tableChanged.exchange (true);
+}
+
+bool MidiFxScaleData::tryTakeScaleTable (std::array<int, tableSize>& destination)
+{
+    const juce::ScopedTryLock sl (lock);
+    if (! sl.isLocked())
+        return false;
+
+    destination = scaleTable;
+    tableChanged.exchange (false);
+    return true;
 }
 
 std::array<int, MidiFxScaleData::tableSize> MidiFxScaleData::getScaleTable() const

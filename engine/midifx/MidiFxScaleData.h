@@ -22,8 +22,14 @@ public:
 
     // Parses a new scale text into the table (under the lock) and flags it for
     // the engine. Only the first twelve entries count; entries that are missing
-    // keep the table's current value, entries are clamped to -1..12.
+    // keep the table's current value, entries are clamped to -1..12, and an empty
+    // piece between two separators reads as 0.
     void setScaleTableText (const juce::String& text);
+
+    // Audio thread: copies a waiting table into `destination` and clears the flag,
+    // unless the message thread holds the lock right now (then the table waits
+    // for the next block). Returns whether it was taken.
+    bool tryTakeScaleTable (std::array<int, tableSize>& destination);
 
     // Copies the table under the lock.
     std::array<int, tableSize> getScaleTable() const;

@@ -44,3 +44,14 @@ void MidiFxVeloData::setVelocityCurve (Curve& newCurve)
     std::swap (curvePoints, newCurve);
     curveChanged.exchange (true);
 }
+
+bool MidiFxVeloData::tryTakeVelocityCurve (Curve& buffer)
+{
+    const juce::ScopedTryLock sl (lock);
+    if (! sl.isLocked())
+        return false;
+
+    std::swap (curvePoints, buffer);
+    curveChanged.exchange (false);
+    return true;
+}

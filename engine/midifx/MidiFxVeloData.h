@@ -20,6 +20,11 @@ public:
     // Swaps a new curve in (the caller gets the previous buffer back) and flags it.
     void setVelocityCurve (Curve& newCurve);
 
+    // Audio thread: swaps a waiting curve into `buffer` and clears the flag, unless
+    // the message thread holds the lock right now (then the curve waits for the
+    // next block). Returns whether it was taken.
+    bool tryTakeVelocityCurve (Curve& buffer);
+
     ModulatedValue randomAmount;
     ModulatedValue rangeHigh { 1.0f };
     ModulatedValue rangeLow;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/midifx/MidiFxVeloData.h"
+
+#include <array>
+
+// The velocity effect's curve as a lookup table: 1024 points over velocities 0..1,
+// linearly interpolated (unless switched off), with a guard entry after the last point.
+class CurveTable
+{
+public:
+    static constexpr int numPoints = MidiFxVeloData::curveSize;
+
+    // Starts with point i = i / 512 - 1 (about 2v - 1) until a drawn curve arrives.
+    CurveTable();
+
+    void setPoints (const MidiFxVeloData::Curve& newPoints) noexcept;
+
+    // x is clamped to 0..1.
+    float lookup (float x) const noexcept;
+
+    bool interpolate = true;
+
+private:
+    std::array<float, numPoints + 1> points;
+};
