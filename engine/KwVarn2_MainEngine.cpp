@@ -28,9 +28,10 @@ struct KwVarn2_MainEngine::OwnedModels
     std::atomic<bool> recordArmed { false };
     std::atomic<bool> takeReady { false };
 
-    Connections connections()
+    Connections connections (const ModHandlerRecords& modulation)
     {
         Connections c;
+        c.modulation = modulation;
         c.seqCtrl = &seqCtrl;
         c.chainer = &chainer;
         c.trigger = { &triggerOn, &triggerMode };
@@ -39,13 +40,13 @@ struct KwVarn2_MainEngine::OwnedModels
     }
 };
 
-KwVarn2_MainEngine::KwVarn2_MainEngine()
-    : KwVarn2_MainEngine (std::make_unique<OwnedModels>())
+KwVarn2_MainEngine::KwVarn2_MainEngine (const ModHandlerRecords& modulation)
+    : KwVarn2_MainEngine (std::make_unique<OwnedModels>(), modulation)
 {
 }
 
-KwVarn2_MainEngine::KwVarn2_MainEngine (std::unique_ptr<OwnedModels> models)
-    : KwVarn2_MainEngine (models->connections(), createStandInEngines())
+KwVarn2_MainEngine::KwVarn2_MainEngine (std::unique_ptr<OwnedModels> models, const ModHandlerRecords& modulation)
+    : KwVarn2_MainEngine (models->connections (modulation), createStandInEngines())
 {
     ownedModels = std::move (models);
 }
@@ -56,6 +57,7 @@ KwVarn2_MainEngine::KwVarn2_MainEngine (const Connections& connections, EngineLi
       trigger (connections.trigger),
       clock (connections.seqCtrl),
       engines (std::move (engineList)),
+      modHandler (connections.modulation),
       recorder (connections.recorder)
 {
     jassert (seqCtrl != nullptr && chainer != nullptr);

@@ -37,11 +37,12 @@ public:
         SnapshotChainerData* chainer = nullptr;
         TriggerSettings trigger;
         MidiRecorder::Settings recorder;
+        ModHandlerRecords modulation;   // missing records: the handler keeps its own
     };
 
     // Stand-alone form: the engine keeps default models of its own and plays the
     // stand-in engine in every mode, until the processor hands over its models.
-    KwVarn2_MainEngine();
+    explicit KwVarn2_MainEngine (const ModHandlerRecords& modulation = {});
     // engines[i] is the engine of sequencer mode i (Acid, Dark, M5816, Step16, Hexa, Euclid).
     KwVarn2_MainEngine (const Connections& connections, EngineList engineList);
     ~KwVarn2_MainEngine() override;
@@ -70,6 +71,8 @@ public:
     SeqCtrlData& getSeqCtrl() noexcept { return *seqCtrl; }
     SnapshotChainerData& getChainer() noexcept { return *chainer; }
     MidiRecorder& getRecorder() noexcept { return recorder; }
+    KwVarn2_ModHandler<float>& getModHandler() noexcept { return modHandler; }
+    const juce::AudioBuffer<float>& getModulationBuffer() const noexcept { return modBuffer; }
     const NoteOutput& getNoteOutput() const noexcept { return noteOutput; }
     const SeqClock& getClock() const noexcept { return clock; }
     int32_t getStepCounter() const noexcept { return stepCounter; }
@@ -81,7 +84,7 @@ public:
 
 private:
     struct OwnedModels;
-    KwVarn2_MainEngine (std::unique_ptr<OwnedModels> models);
+    KwVarn2_MainEngine (std::unique_ptr<OwnedModels> models, const ModHandlerRecords& modulation);
 
     struct StepState
     {

@@ -60,7 +60,9 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     addOwners();
     initParameterIdLists();
 
-    mainEngine = std::make_unique<KwVarn2_MainEngine>();
+    mainEngine = std::make_unique<KwVarn2_MainEngine> (
+        ModHandlerRecords::fromArrays (modUnitData, modLfoData, modProbLfoData, modStepLfoData, modMpeData,
+                                       modSahData, modMacroData, modUnitDisplayValues));
 
     constructed = false;
     buildStateTrees();

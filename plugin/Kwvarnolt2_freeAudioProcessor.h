@@ -125,7 +125,7 @@ public:
     ModSahData modSahData[numUnits];
     ModUnitData modUnitData;
     ModMacroData modMacroData;
-    float modUnitDisplayValues[numUnits] {};
+    std::atomic<float> modUnitDisplayValues[numUnits] {};
 
     // Stands in for the snapshot chainer's MIDI switch and snapshot-zone base until
     // the chainer's data model takes them over (same names, same meaning).

@@ -1,0 +1,153 @@
+#include "engine/mod/KwMod_SahEngine.h"
+
+namespace
+{
+constexpr int sourceShapes[] = { 0, 2, 6, 9 };
+constexpr float sourceMaxHz = 20.0f;
+constexpr float clockMaxHz = 299.0f;
+constexpr float syncedRateTrim = 1.0001f;
+} // namespace
+
+template <typename FloatType>
+KwMod_SahEngine<FloatType>::KwMod_SahEngine (ModSahData& record, int unit) : data (record)
+{
+    this->unitIndex = unit;
+    holdRandom.setSeedRandomly();
+    KwMod_SahEngine::initialise();
+}
+
+template <typename FloatType>
+void KwMod_SahEngine<FloatType>::initialise()
+{
+    for (int w = 0; w < numSourceWaves; ++w)
+        this->buildWaveTable (waveTables[w], sourceShapes[w]);
+}
+
+template <typename FloatType>
+void KwMod_SahEngine<FloatType>::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    this->spec = newSpec;
+    this->spec.numChannels = 1;
+    const int capacity = (int) juce::jmax ((juce::uint32) 16, newSpec.maximumBlockSize);
+    sourcePhases.setSize (1, capacity);
+    sourceValues.setSize (1, capacity);
+    clockPhases.setSize (1, capacity);
+    sourcePhases.clear();
+    sourceValues.clear();
+    clockPhases.clear();
+    sourcePhasor.prepare (newSpec);
+    clockPhasor.prepare (newSpec);
+    slew.sampleRate = (float) newSpec.sampleRate;
+}
+
+template <typename FloatType>
+void KwMod_SahEngine<FloatType>::reset()
+{
+    sourcePhasor.phase = 0.0f;
+    clockPhasor.phase = 0.0f;
+}
+
+template <typename FloatType>
+void KwMod_SahEngine<FloatType>::setHostPosition (float positionQn)
+{
+    sourcePhasor.syncToHostPosition (positionQn);
+    clockPhasor.syncToHostPosition (positionQn);
+}
+
+template <typename FloatType>
+void KwMod_SahEngine<FloatType>::setBpm (float tempo)
+{
+    sourcePhasor.setBpm (tempo);
+    clockPhasor.setBpm (tempo);
+}
+
+template <typename FloatType>
+void KwMod_SahEngine<FloatType>::updateSourceRate() noexcept
+{
+    const float rate = data.sourceRate.load();
+    const float hz = std::abs (data.sourceSync.load() ? this->getSyncedRate (rate, sourcePhasor.bpm)
+                                                      : this->getFreeRate (rate, sourceMaxHz));
+    if (hz != sourcePhasor.getTargetFrequency())
+        sourcePhasor.setFrequencyTarget (hz);
+}
+
+template <typename FloatType>
+void KwMod_SahEngine<FloatType>::updateRates() noexcept
+{
+    sourcePhasor.synced = data.sourceSync.load();
+    clockPhasor.synced = data.clockSync.load();
+
+    const float sourceRate = data.sourceRate.load();
+    const float clockRate = data.clockRate.load();
+    const float tempo = clockPhasor.bpm;
+
+    const float sourceHz = sourcePhasor.synced ? this->getSyncedRate (sourceRate, tempo) * syncedRateTrim
+                                               : this->getFreeRate (sourceRate, sourceMaxHz);
+    const float clockHz = clockPhasor.synced ? this->getSyncedRate (clockRate, tempo) * syncedRateTrim
+                                             : this->getFreeRate (clockRate, clockMaxHz);
+    sourcePhasor.setFrequencyNow (std::abs (sourceHz));
+    clockPhasor.setFrequencyNow (std::abs (clockHz));
+}
+
+template <typename FloatType>
+void KwMod_SahEngine<FloatType>::renderBlock (const juce::dsp::AudioBlock<FloatType>& view, float hostPositionQn,
+                                              bool transportRunning, int, bool, int numSamples)
+{
+    const int n = juce::jmin (numSamples, (int) view.getNumSamples(), clockPhases.getNumSamples());
+    if (n <= 0 || view.getNumChannels() == 0)
+        return;
+
+    if (transportRunning)
+        setHostPosition (hostPositionQn);
+
+    if (data.sourceRateChanged.exchange (false))
+        updateSourceRate();
+    if (data.clockRateChanged.exchange (false))
+        updateRates();
+
+    const int sourceWave = juce::jlimit (0, numSourceWaves, data.sourceWave.load());
+    const bool randomSource = sourceWave == numSourceWaves;
+
+    if (! randomSource)
+    {
+        const float phaseOffset = data.sourcePhase.load();
+        if (phaseOffset != sourcePhasor.phaseOffset)
+            sourcePhasor.setPhaseOffset (juce::jlimit (0.0f, 0.9999f, phaseOffset));
+
+        juce::dsp::AudioBlock<float> phaseBlock (sourcePhases);
+        sourcePhasor.renderPhases (phaseBlock, n);
+        waveTables[sourceWave].processUnchecked (sourcePhases.getReadPointer (0), sourceValues.getWritePointer (0), (size_t) n);
+    }
+
+    juce::dsp::AudioBlock<float> clockBlock (clockPhases);
+    clockPhasor.renderPhases (clockBlock, n);
+    const float q = clockPhasor.phase;
+
+    auto* out = view.getChannelPointer (0);
+    juce::FloatVectorOperations::fill (out, juce::jmax (heldValue, 0.0f), n);
+
+    if (lastClockPhase > q)
+    {
+        // The new value is taken, and starts, where the clock wrapped.
+        const int s = clockPhasor.wrapSample (n);
+        heldValue = randomSource ? holdRandom.nextFloat() : sourceValues.getSample (0, s);
+        juce::FloatVectorOperations::fill (out + s, juce::jmax (heldValue, 0.0f), n - s);
+    }
+    lastClockPhase = q;
+
+    const float smooth = data.smooth.load();
+    if (smooth > 0.0f)
+    {
+        const float p = (float) std::pow ((double) smooth, 3.5);
+        slew.setTimeConstant ((p * 0.597f + 0.003f) * slew.sampleRate);
+        slew.process (view.getSingleChannelBlock (0), n);
+    }
+
+    displayIndex %= n;
+    data.displayValues[0].exchange (out[displayIndex]);
+    displayIndex = (displayIndex + displayStep) % n;
+    data.displayValues[1].exchange (out[displayIndex]);
+    displayIndex += displayStep;
+}
+
+template class KwMod_SahEngine<float>;
