@@ -25,6 +25,10 @@ public:
                       int loopEndSample, bool loopEndArmed, int numSamples) override;
 
     const LfoPhasor& getPhasor() const noexcept { return phasor; }
+    float getJitterRate() const noexcept { return jitter.phasor.getTargetFrequency(); }
+    float getJitterAmount() const noexcept { return jitter.amount; }
+    // The jitter's random source; prepare reseeds it randomly.
+    juce::Random& getJitterRandom() noexcept { return jitter.random; }
 
 private:
     // A slowly wandering random offset: a random target per cycle of its own phasor,

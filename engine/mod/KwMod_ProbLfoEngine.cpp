@@ -189,9 +189,14 @@ void KwMod_ProbLfoEngine<FloatType>::renderBlock (const juce::dsp::AudioBlock<Fl
         const int j = phasor.wrapSample (n);
         const int slot = juce::jlimit (0, randomSlot, currentWave);
 
-        for (int i = 0; i < n - j; ++i)
-            out[j + i] = slot == randomSlot ? heldRandom
-                                            : waveTables[slot].processSample (LfoPhasor::frac (phasor.phaseOffset + (float) i * increment));
+        // The new cycle's phases count back from the phase after the block, so that
+        // the next block continues them without a step.
+        for (int k = j; k < n; ++k)
+        {
+            const float sinceWrap = juce::jmax (0.0f, q - (float) (n - k) * increment);
+            out[k] = slot == randomSlot ? heldRandom
+                                        : waveTables[slot].processSample (LfoPhasor::frac (phasor.phaseOffset + sinceWrap));
+        }
     }
     previousPhase = q;
 

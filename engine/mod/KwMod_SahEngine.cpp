@@ -121,19 +121,22 @@ void KwMod_SahEngine<FloatType>::renderBlock (const juce::dsp::AudioBlock<FloatT
 
     juce::dsp::AudioBlock<float> clockBlock (clockPhases);
     clockPhasor.renderPhases (clockBlock, n);
-    const float q = clockPhasor.phase;
 
+    // Every wrap of the clock inside the block takes a new value, at the sample of
+    // the wrap: a fast clock ticks several times per block. A wrap between two
+    // blocks ticks at the new block's first sample; a drop of half a cycle or more
+    // counts as a wrap (or a jump back), smaller drops from host syncing do not.
+    const float* clock = clockPhases.getReadPointer (0);
     auto* out = view.getChannelPointer (0);
-    juce::FloatVectorOperations::fill (out, juce::jmax (heldValue, 0.0f), n);
-
-    if (lastClockPhase > q)
+    float previous = lastClockPhase;
+    for (int i = 0; i < n; ++i)
     {
-        // The new value is taken, and starts, where the clock wrapped.
-        const int s = clockPhasor.wrapSample (n);
-        heldValue = randomSource ? holdRandom.nextFloat() : sourceValues.getSample (0, s);
-        juce::FloatVectorOperations::fill (out + s, juce::jmax (heldValue, 0.0f), n - s);
+        if (clock[i] < previous - 0.5f)
+            heldValue = randomSource ? holdRandom.nextFloat() : sourceValues.getSample (0, i);
+        previous = clock[i];
+        out[i] = juce::jmax (heldValue, 0.0f);
     }
-    lastClockPhase = q;
+    lastClockPhase = previous;
 
     const float smooth = data.smooth.load();
     if (smooth > 0.0f)

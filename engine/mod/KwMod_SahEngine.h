@@ -37,7 +37,7 @@ private:
     LfoPhasor sourcePhasor, clockPhasor;
     juce::AudioBuffer<float> sourcePhases, sourceValues, clockPhases;
     float heldValue = 0.0f;
-    float lastClockPhase = 1.0f;   // the first rendered block takes a value
+    float lastClockPhase = 1.0f;   // the clock phase of the last rendered sample; the first block takes a value
     ModSlew slew;
     juce::Random holdRandom;
     int displayIndex = 0;
