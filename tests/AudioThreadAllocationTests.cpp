@@ -110,3 +110,53 @@ TEST (AudioThreadAllocation, RecordingAndShuffleAllocateNothingEither)
     EXPECT_EQ (allocations, 0);
     EXPECT_TRUE (rig.takeReady.load());   // two bars recorded and handed over meanwhile
 }
+
+TEST (AudioThreadAllocation, AllModulationUnitsAndMacrosAllocateNothing)
+{
+    Kwvarnolt2_freeAudioProcessor processor;
+    FakePlayHead playHead;
+    processor.setPlayHead (&playHead);
+    processor.prepareToPlay (44100.0, 512);
+
+    // One unit of each kind that keeps state from block to block, every macro moving,
+    // and the MPE table handed over while the transport runs.
+    const char* const settings[][2] = {
+        { "mod_unit2_onoff", "1" }, { "mod_unit2_type", "1" }, { "mod_unit3_onoff", "1" }, { "mod_unit3_type", "2" },
+        { "mod_unit4_onoff", "1" }, { "mod_unit4_type", "4" }, { "mod1_lfo_jit", "0.6" }, { "mod1_lfo_smth", "0.4" },
+        { "mod2_plfo_raterngonoff", "1" }, { "mod2_plfo_phrngonoff", "1" }, { "mod3_slfo_swg", "0.7" },
+        { "mod4_sah_dstrate", "0.9" }, { "mod4_sah_smth", "0.3" },
+    };
+    for (const auto& s : settings)
+        processor.setParameterValue (s[0], juce::String (s[1]).getFloatValue());
+
+    juce::AudioBuffer<float> audio (2, 512);
+    juce::MidiBuffer midi;
+    long long position = 0;
+    auto runBlocks = [&] (int blocks)
+    {
+        for (int b = 0; b < blocks; ++b)
+        {
+            playHead.ppq = (double) position / 22050.0;
+            midi.clear();
+            processor.processBlock (audio, midi);
+            position += 512;
+        }
+    };
+    runBlocks (20);
+
+    const std::vector<float> table (ModMpeData::tableSize, 0.5f);
+    long allocations = 0;
+    for (int round = 0; round < 8; ++round)
+    {
+        for (int k = 1; k <= 8; ++k)
+            processor.setParameterValue ("mod_macro" + juce::String (k), (float) ((round + k) % 2));
+        processor.setParameterValue ("mod_unit1_type", (float) (round % 5));
+        processor.modMpeData[round % 4].setTable (table.data(), (int) table.size());
+
+        CountAllocations counter;
+        runBlocks (50);
+        allocations += counter.count();
+    }
+    EXPECT_EQ (allocations, 0);
+    EXPECT_GT (processor.modUnitDisplayValues[3].load(), 0.0f);
+}
