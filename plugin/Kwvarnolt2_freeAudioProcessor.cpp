@@ -60,9 +60,7 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     addOwners();
     initParameterIdLists();
 
-    mainEngine = std::make_unique<KwVarn2_MainEngine> (
-        ModHandlerRecords::fromArrays (modUnitData, modLfoData, modProbLfoData, modStepLfoData, modMpeData,
-                                       modSahData, modMacroData, modUnitDisplayValues));
+    mainEngine = std::make_unique<KwVarn2_MainEngine> (modRecords);
 
     constructed = false;
     buildStateTrees();

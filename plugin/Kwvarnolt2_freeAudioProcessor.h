@@ -11,6 +11,7 @@
 #include "engine/midifx/MidiFxScaleData.h"
 #include "engine/midifx/MidiFxTranspData.h"
 #include "engine/midifx/MidiFxVeloData.h"
+#include "engine/mod/ModDisplayRelay.h"
 #include "engine/mod/ModLfoData.h"
 #include "engine/mod/ModMacroData.h"
 #include "engine/mod/ModMpeData.h"
@@ -126,6 +127,9 @@ public:
     ModUnitData modUnitData;
     ModMacroData modMacroData;
     std::atomic<float> modUnitDisplayValues[numUnits] {};
+    const ModHandlerRecords modRecords = ModHandlerRecords::fromArrays (modUnitData, modLfoData, modProbLfoData, modStepLfoData,
+                                                                        modMpeData, modSahData, modMacroData, modUnitDisplayValues);
+    ModDisplayRelay modDisplayRelay { modRecords };
 
     // Stands in for the snapshot chainer's MIDI switch and snapshot-zone base until
     // the chainer's data model takes them over (same names, same meaning).

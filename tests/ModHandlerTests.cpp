@@ -5,6 +5,7 @@
 #include "engine/mod/KwMod_LfoEngine.h"
 #include "engine/mod/KwMod_StepLfoEngine.h"
 #include "engine/mod/KwVarn2_ModHandler.h"
+#include "engine/mod/ModDisplayRelay.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
 #include <gtest/gtest.h>
@@ -264,4 +265,26 @@ TEST (ModHandlerInProcessor, AModulatedShuffleMovesTheNotesWithTheUnit)
     EXPECT_NE (straight, swung);
     EXPECT_NEAR ((double) swung[2], (double) straight[2], 100.0);   // the first step of a pair stays
     EXPECT_GT (swung[3] - straight[3], 1000);                       // the second comes later
+}
+
+TEST (ModDisplayRelay, CopiesWhatTheEnginesPublishIntoTheValuesPanelsListenTo)
+{
+    ModRecordSet records;
+    ModDisplayRelay relay (records.records());
+
+    records.lfo[1].displayPhase = 0.25;
+    records.probLfo[2].displayOutput = 0.5;
+    records.stepLfo[3].displayStep = 7;
+    records.mpe[0].displayPosition = 0.75;
+    relay.relay();
+
+    EXPECT_EQ ((double) records.lfo[1].phaseValue.getValue(), 0.25);
+    EXPECT_EQ ((double) records.probLfo[2].outputValue.getValue(), 0.5);
+    EXPECT_EQ ((int) records.stepLfo[3].currentStepValue.getValue(), 7);
+    EXPECT_EQ ((double) records.mpe[0].positionValue.getValue(), 0.75);
+
+    // Unchanged publications leave the values alone (no needless notifications).
+    records.lfo[1].phaseValue = 0.9;
+    relay.relay();
+    EXPECT_EQ ((double) records.lfo[1].phaseValue.getValue(), 0.9);
 }

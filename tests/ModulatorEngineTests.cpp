@@ -463,3 +463,21 @@ TEST (ModMpeData, TableTextsWithNonFiniteOrLargeValuesLoadCleaned)
     EXPECT_EQ (record.engineTable[4], 0.0f);
     EXPECT_EQ (record.engineTable[5], 0.0f);   // beyond the short text
 }
+
+TEST (SyncedModulators, FollowAHostTempoChange)
+{
+    SahRig sah;
+    sah.record.clockSync = true;
+    sah.record.clockRate = 0.53f;   // "1/4"
+    sah.render();
+    EXPECT_NEAR (sah.engine.getClockPhasor().getTargetFrequency(), 2.0f * 1.0001f, 1e-4f);
+    sah.engine.setBpm (60.0f);
+    sah.render();
+    EXPECT_NEAR (sah.engine.getClockPhasor().getTargetFrequency(), 1.0f * 1.0001f, 1e-4f);
+
+    ProbRig prob;
+    prob.record.parameterChanged ("mod1_plfo_sync", 1.0f);
+    prob.render();
+    prob.engine.setBpm (60.0f);
+    EXPECT_NEAR (prob.engine.getPhasor().getTargetFrequency(), 0.75f * 1.0001f, 1e-4f);
+}

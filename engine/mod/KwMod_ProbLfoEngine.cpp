@@ -55,6 +55,9 @@ template <typename FloatType>
 void KwMod_ProbLfoEngine<FloatType>::setBpm (float tempo)
 {
     phasor.setBpm (tempo);
+    // A synced base rate follows the new tempo at once (a drawn rate at the next cycle).
+    if (phasor.synced && ! data.rateRangeOn.load())
+        updateRate();
 }
 
 template <typename FloatType>

@@ -59,6 +59,7 @@ void KwMod_SahEngine<FloatType>::setBpm (float tempo)
 {
     sourcePhasor.setBpm (tempo);
     clockPhasor.setBpm (tempo);
+    tempoChanged = true;
 }
 
 template <typename FloatType>
@@ -104,6 +105,14 @@ void KwMod_SahEngine<FloatType>::renderBlock (const juce::dsp::AudioBlock<FloatT
         updateSourceRate();
     if (data.clockRateChanged.exchange (false))
         updateRates();
+
+    // Synced rates follow a new host tempo at the next block.
+    if (tempoChanged)
+    {
+        tempoChanged = false;
+        if (data.sourceSync.load() || data.clockSync.load())
+            updateRates();
+    }
 
     const int sourceWave = juce::jlimit (0, numSourceWaves, data.sourceWave.load());
     const bool randomSource = sourceWave == numSourceWaves;

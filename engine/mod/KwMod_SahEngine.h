@@ -41,4 +41,5 @@ private:
     ModSlew slew;
     juce::Random holdRandom;
     int displayIndex = 0;
+    bool tempoChanged = false;
 };
