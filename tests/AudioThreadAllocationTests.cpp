@@ -1,4 +1,5 @@
 // Counts heap allocations made by the audio thread's block processing.
+#include "PlayingProcessor.h"
 #include "SequencerTestRig.h"
 
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
@@ -51,36 +52,17 @@ TEST (AudioThreadAllocation, CounterSeesAllocations)
 
 TEST (AudioThreadAllocation, SteadyStateBlocksOfTheProcessorAllocateNothing)
 {
-    Kwvarnolt2_freeAudioProcessor processor;
-    FakePlayHead playHead;
-    processor.setPlayHead (&playHead);
-    processor.prepareToPlay (44100.0, 512);
-
-    juce::AudioBuffer<float> audio (2, 512);
-    juce::MidiBuffer midi;
-    long long position = 0;
-
-    auto runBlocks = [&] (int blocks)
-    {
-        for (int b = 0; b < blocks; ++b)
-        {
-            playHead.ppq = (double) position / 22050.0;
-            midi.clear();
-            processor.processBlock (audio, midi);
-            position += 512;
-        }
-    };
-
-    runBlocks (20);   // warm-up: the buffers find their size
+    PlayingProcessor host;
+    host.runBlocks (20);   // warm-up: the buffers find their size
 
     long allocations = 0;
     {
         CountAllocations counter;
-        runBlocks (400);
+        host.runBlocks (400);
         allocations = counter.count();
     }
     EXPECT_EQ (allocations, 0);
-    EXPECT_GT (processor.getMainEngine()->getNoteOutput().noteCounter, 0);
+    EXPECT_GT (host.processor.getMainEngine()->getNoteOutput().noteCounter, 0);
 }
 
 TEST (AudioThreadAllocation, RecordingAndShuffleAllocateNothingEither)
@@ -113,10 +95,8 @@ TEST (AudioThreadAllocation, RecordingAndShuffleAllocateNothingEither)
 
 TEST (AudioThreadAllocation, AllModulationUnitsAndMacrosAllocateNothing)
 {
-    Kwvarnolt2_freeAudioProcessor processor;
-    FakePlayHead playHead;
-    processor.setPlayHead (&playHead);
-    processor.prepareToPlay (44100.0, 512);
+    PlayingProcessor host;
+    auto& processor = host.processor;
 
     // One unit of each kind that keeps state from block to block, every macro moving,
     // and the MPE table handed over while the transport runs.
@@ -129,20 +109,7 @@ TEST (AudioThreadAllocation, AllModulationUnitsAndMacrosAllocateNothing)
     for (const auto& s : settings)
         processor.setParameterValue (s[0], juce::String (s[1]).getFloatValue());
 
-    juce::AudioBuffer<float> audio (2, 512);
-    juce::MidiBuffer midi;
-    long long position = 0;
-    auto runBlocks = [&] (int blocks)
-    {
-        for (int b = 0; b < blocks; ++b)
-        {
-            playHead.ppq = (double) position / 22050.0;
-            midi.clear();
-            processor.processBlock (audio, midi);
-            position += 512;
-        }
-    };
-    runBlocks (20);
+    host.runBlocks (20);
 
     const std::vector<float> table (ModMpeData::tableSize, 0.5f);
     long allocations = 0;
@@ -154,7 +121,7 @@ TEST (AudioThreadAllocation, AllModulationUnitsAndMacrosAllocateNothing)
         processor.modMpeData[round % 4].setTable (table.data(), (int) table.size());
 
         CountAllocations counter;
-        runBlocks (50);
+        host.runBlocks (50);
         allocations += counter.count();
     }
     EXPECT_EQ (allocations, 0);

@@ -1,6 +1,6 @@
 // The modulation handler: unit routing, on/off and type switching, the macros, the
 // display values, and the channels reaching the main engine through processBlock.
-#include "SequencerTestRig.h"
+#include "PlayingProcessor.h"
 
 #include "engine/mod/KwMod_LfoEngine.h"
 #include "engine/mod/KwMod_StepLfoEngine.h"
@@ -192,47 +192,13 @@ TEST (ModHandler, BlocksBeyondThePreparedSizeNeitherOverrunNorLeaveGarbage)
 }
 
 //==============================================================================
-namespace
-{
-struct RunningProcessor
-{
-    RunningProcessor()
-    {
-        processor.setPlayHead (&playHead);
-        processor.prepareToPlay (48000.0, 512);
-    }
-
-    std::vector<long long> run (int blocks)
-    {
-        std::vector<long long> noteOns;
-        for (int b = 0; b < blocks; ++b)
-        {
-            playHead.ppq = (double) position / 24000.0;
-            midi.clear();
-            processor.processBlock (audio, midi);
-            for (const auto m : midi)
-                if (m.getMessage().isNoteOn())
-                    noteOns.push_back (position + m.samplePosition);
-            position += 512;
-        }
-        return noteOns;
-    }
-
-    Kwvarnolt2_freeAudioProcessor processor;
-    FakePlayHead playHead;
-    juce::AudioBuffer<float> audio { 2, 512 };
-    juce::MidiBuffer midi;
-    long long position = 0;
-};
-} // namespace
-
 TEST (ModHandlerInProcessor, AUnitsOutputReachesTheModulationBufferAndTheDisplay)
 {
-    RunningProcessor host;
+    PlayingProcessor host (48000.0);
     host.processor.setParameterValue ("mod1_lfo_wid", 0.0f);
     host.processor.setParameterValue ("mod1_lfo_offst", 0.75f);   // 0.5 + 0.5
     host.processor.setParameterValue ("mod_macro2", 0.4f);
-    host.run (4);
+    host.runBlocks (4);
 
     const auto& channels = host.processor.getMainEngine()->getModulationBuffer();
     EXPECT_FLOAT_EQ (channels.getSample (0, 10), 1.0f);
@@ -244,7 +210,7 @@ TEST (ModHandlerInProcessor, AModulatedShuffleMovesTheNotesWithTheUnit)
 {
     auto noteOnsWithUnitOutput = [] (bool modulated)
     {
-        RunningProcessor host;
+        PlayingProcessor host (48000.0);
         host.processor.setParameterValue ("mod1_lfo_wid", 0.0f);
         host.processor.setParameterValue ("mod1_lfo_offst", 0.75f);   // unit 1 holds 1.0
         if (modulated)
@@ -255,7 +221,9 @@ TEST (ModHandlerInProcessor, AModulatedShuffleMovesTheNotesWithTheUnit)
             shuffle.modDepth[0] = 1.0f;
             shuffle.updateModActive();
         }
-        return host.run (200);
+        std::vector<long long> noteOns;
+        host.runBlocks (200, &noteOns);
+        return noteOns;
     };
 
     const auto straight = noteOnsWithUnitOutput (false);

@@ -388,7 +388,9 @@ TEST (MpeEngine, ALinearTablePlaysAsASawtoothAtItsRate)
     {
         const double phase = std::fmod ((512.0 + (double) i) * increment, 1.0);
         if (phase > 0.001 && phase < 0.999)
+        {
             ASSERT_NEAR (out[i], phase, 2e-3) << i;
+        }
     }
 }
 

@@ -49,6 +49,13 @@ public:
         return std::exp (low + (std::log (maxHz) - low) * normalisedRate);
     }
 
+    // A modulator's base rate: synced rates run 0.01 % fast, so that a cycle that
+    // starts with the host position ends just after the next one begins.
+    static float getBaseRate (bool synced, float normalisedRate, float tempo, float maxHz) noexcept
+    {
+        return synced ? getSyncedRate (normalisedRate, tempo) * 1.0001f : getFreeRate (normalisedRate, maxHz);
+    }
+
     juce::dsp::ProcessSpec spec { 10000.0, 10, 2 };
     float bpm = 120.0f;
     int unitIndex = 0;

@@ -4,7 +4,6 @@ namespace
 {
 constexpr int lfoShapes[] = { 0, 2, 6, 7, 12, 15, 19, 20 };
 constexpr float lfoMaxHz = 20.0f;
-constexpr float syncedRateTrim = 1.0001f;
 } // namespace
 
 template <typename FloatType>
@@ -78,8 +77,7 @@ void KwMod_LfoEngine<FloatType>::updateRate() noexcept
 {
     phasor.synced = data.sync.load();
     const float rate = data.rate.load();
-    const float hz = phasor.synced ? this->getSyncedRate (rate, phasor.bpm) * syncedRateTrim
-                                   : this->getFreeRate (rate, lfoMaxHz);
+    const float hz = this->getBaseRate (phasor.synced, rate, phasor.bpm, lfoMaxHz);
     phasor.setFrequencyNow (std::abs (hz));
 }
 

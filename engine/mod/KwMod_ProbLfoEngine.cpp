@@ -5,7 +5,6 @@ namespace
 constexpr int probShapes[] = { 0, 2, 6, 7, 12, 15, 19 };
 constexpr int randomSlot = 7;
 constexpr float maxHz = 20.0f;
-constexpr float syncedRateTrim = 1.0001f;
 } // namespace
 
 double logScaleInterpolate (float p, float min, float max) noexcept
@@ -71,8 +70,7 @@ void KwMod_ProbLfoEngine<FloatType>::updateRate() noexcept
 {
     phasor.synced = data.sync.load();
     const float rate = data.rate.load();
-    const float hz = phasor.synced ? this->getSyncedRate (rate, phasor.bpm) * syncedRateTrim
-                                   : this->getFreeRate (rate, maxHz);
+    const float hz = this->getBaseRate (phasor.synced, rate, phasor.bpm, maxHz);
     phasor.setFrequencyTarget (std::abs (hz));
 }
 

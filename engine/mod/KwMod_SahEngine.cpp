@@ -5,7 +5,6 @@ namespace
 constexpr int sourceShapes[] = { 0, 2, 6, 9 };
 constexpr float sourceMaxHz = 20.0f;
 constexpr float clockMaxHz = 299.0f;
-constexpr float syncedRateTrim = 1.0001f;
 } // namespace
 
 template <typename FloatType>
@@ -82,10 +81,8 @@ void KwMod_SahEngine<FloatType>::updateRates() noexcept
     const float clockRate = data.clockRate.load();
     const float tempo = clockPhasor.bpm;
 
-    const float sourceHz = sourcePhasor.synced ? this->getSyncedRate (sourceRate, tempo) * syncedRateTrim
-                                               : this->getFreeRate (sourceRate, sourceMaxHz);
-    const float clockHz = clockPhasor.synced ? this->getSyncedRate (clockRate, tempo) * syncedRateTrim
-                                             : this->getFreeRate (clockRate, clockMaxHz);
+    const float sourceHz = this->getBaseRate (sourcePhasor.synced, sourceRate, tempo, sourceMaxHz);
+    const float clockHz = this->getBaseRate (clockPhasor.synced, clockRate, tempo, clockMaxHz);
     sourcePhasor.setFrequencyNow (std::abs (sourceHz));
     clockPhasor.setFrequencyNow (std::abs (clockHz));
 }
