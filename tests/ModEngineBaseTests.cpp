@@ -98,22 +98,6 @@ TEST (LfoPhasor, OffsetSyncAndRampBehaveAsTheOwnersExpect)
     }
 }
 
-TEST (LfoPhasor, WrapSampleLiesWhereTheWrapIs)
-{
-    LfoPhasor phasor;
-    phasor.prepare (specAt (1000.0));
-    phasor.setFrequencyNow (10.0f);   // 0.01 per sample
-    juce::AudioBuffer<float> buffer (1, 100);
-    juce::dsp::AudioBlock<float> block (buffer);
-
-    phasor.phase = 0.705f;
-    ASSERT_TRUE (phasor.renderPhases (block, 50));
-    const int j = phasor.wrapSample (50);
-    EXPECT_EQ (j, 30);
-    EXPECT_LT (buffer.getSample (0, j), 0.02f);
-    EXPECT_GT (buffer.getSample (0, j - 1), 0.98f);
-}
-
 TEST (ModSlew, UnitCoefficientsPassTheInputAndTinyStatesSnapToZero)
 {
     ModSlew slew;

@@ -483,3 +483,18 @@ TEST (SyncedModulators, FollowAHostTempoChange)
     prob.engine.setBpm (60.0f);
     EXPECT_NEAR (prob.engine.getPhasor().getTargetFrequency(), 0.75f * 1.0001f, 1e-4f);
 }
+
+TEST (ProbLfoEngine, EveryCycleOfALongBlockDrawsItsOwnValue)
+{
+    ProbRig rig (48000.0, 8192);
+    for (int i = 0; i < ModProbLfoData::numWaves; ++i)
+        rig.record.parameterChanged ("mod1_plfo_wp" + juce::String (i + 1), i == 7 ? 1.0f : 0.0f);
+    rig.record.rate = 1.0f;   // 20 Hz: 2400 samples a cycle, more than three per block
+
+    rig.render();
+    const auto out = rig.renderSamples (48000);
+    const auto changes = changePositions (out);
+    EXPECT_NEAR ((double) changes.size(), 20.0, 1.0);
+    for (size_t k = 1; k < changes.size(); ++k)
+        EXPECT_NEAR ((double) (changes[k] - changes[k - 1]), 2400.0, 2.0);
+}

@@ -103,8 +103,7 @@ float KwMod_ProbLfoEngine<FloatType>::pickPhaseOffset() noexcept
 template <typename FloatType>
 void KwMod_ProbLfoEngine<FloatType>::applyPhaseOffset (float offset) noexcept
 {
-    if (offset != phasor.phaseOffset)
-        phasor.setPhaseOffset (juce::jlimit (0.0f, 0.9999f, offset));
+    cycleOffset = juce::jlimit (0.0f, 0.9999f, offset);
 }
 
 template <typename FloatType>
@@ -144,12 +143,23 @@ void KwMod_ProbLfoEngine<FloatType>::startCycle() noexcept
 }
 
 template <typename FloatType>
-void KwMod_ProbLfoEngine<FloatType>::renderSlot (int slot, const float* phaseValues, float* out, int n) const noexcept
+void KwMod_ProbLfoEngine<FloatType>::renderCycleSegment (float* phaseValues, float* out, int begin, int end) const noexcept
 {
-    if (slot >= numTables)
-        juce::FloatVectorOperations::fill (out, heldRandom, n);
-    else
-        waveTables[slot].processUnchecked (phaseValues, out, (size_t) n);
+    if (end <= begin)
+        return;
+
+    const int slot = juce::jlimit (0, randomSlot, currentWave);
+    if (slot == randomSlot)
+    {
+        juce::FloatVectorOperations::fill (out + begin, heldRandom, end - begin);
+        return;
+    }
+
+    if (cycleOffset != 0.0f)
+        for (int i = begin; i < end; ++i)
+            phaseValues[i] = LfoPhasor::frac (phaseValues[i] + cycleOffset);
+
+    waveTables[slot].processUnchecked (phaseValues + begin, out + begin, (size_t) (end - begin));
 }
 
 template <typename FloatType>
@@ -172,34 +182,35 @@ void KwMod_ProbLfoEngine<FloatType>::renderBlock (const juce::dsp::AudioBlock<Fl
     if (! data.phaseRangeOn.load())
         applyPhaseOffset (data.phase.load());
 
+    // The phasor renders plain phases; each cycle adds its own offset, so that a
+    // cycle's wave, random value and offset start exactly at the sample where the
+    // phase wraps, however many cycles a block holds.
     juce::dsp::AudioBlock<float> phaseBlock (phases);
     phasor.renderPhases (phaseBlock, n);
-
-    if (currentWave < 0)
-        startCycle();
-
+    float* phase = phases.getWritePointer (0);
     auto* out = view.getChannelPointer (0);
-    renderSlot (juce::jlimit (0, randomSlot, currentWave), phases.getReadPointer (0), out, n);
 
-    const float q = phasor.phase;
-    if (previousPhase > q)
+    float previous = previousPhase;
+    if (currentWave < 0)
     {
-        // A new cycle began inside this block: it plays from the sample of the wrap.
         startCycle();
-        const float increment = phasor.getTargetFrequency() * phasor.inverseSampleRate;
-        const int j = phasor.wrapSample (n);
-        const int slot = juce::jlimit (0, randomSlot, currentWave);
-
-        // The new cycle's phases count back from the phase after the block, so that
-        // the next block continues them without a step.
-        for (int k = j; k < n; ++k)
-        {
-            const float sinceWrap = juce::jmax (0.0f, q - (float) (n - k) * increment);
-            out[k] = slot == randomSlot ? heldRandom
-                                        : waveTables[slot].processSample (LfoPhasor::frac (phasor.phaseOffset + sinceWrap));
-        }
+        previous = phase[0];
     }
-    previousPhase = q;
+
+    int segmentStart = 0;
+    for (int i = 0; i < n; ++i)
+    {
+        // A drop of half a cycle or more is a wrap (or a jump back of the host).
+        if (phase[i] < previous - 0.5f)
+        {
+            renderCycleSegment (phase, out, segmentStart, i);
+            startCycle();
+            segmentStart = i;
+        }
+        previous = phase[i];
+    }
+    renderCycleSegment (phase, out, segmentStart, n);
+    previousPhase = previous;
 
     if (data.invert.load())
         for (int i = 0; i < n; ++i)

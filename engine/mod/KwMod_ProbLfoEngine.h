@@ -26,6 +26,7 @@ public:
 
     int getCurrentWave() const noexcept { return currentWave; }
     const LfoPhasor& getPhasor() const noexcept { return phasor; }
+    float getCycleOffset() const noexcept { return cycleOffset; }
     // Seeds the draws; the engine reseeds itself randomly at every cycle start.
     juce::Random& getCycleRandom() noexcept { return cycleRandom; }
 
@@ -36,13 +37,16 @@ private:
     void applyPhaseOffset (float offset) noexcept;
     int chooseWave() noexcept;
     void startCycle() noexcept;
-    void renderSlot (int slot, const float* phases, float* out, int n) const noexcept;
+    // Writes the current cycle's wave for samples begin..end-1 (shifting the phases by
+    // the cycle's offset in place).
+    void renderCycleSegment (float* phases, float* out, int begin, int end) const noexcept;
 
     ModProbLfoData& data;
     int currentWave = -1;
     typename KwMod2_EngineBase<FloatType>::WaveTable waveTables[numTables];
     float heldRandom = 0.0f;
-    float previousPhase = 1.0f;
+    float previousPhase = 1.0f;   // the phase of the last rendered sample
+    float cycleOffset = 0.0f;     // the running cycle's phase offset, 0..0.9999
     LfoPhasor phasor;
     juce::AudioBuffer<float> phases;
     int weights[numSlots] { 50, 50, 50, 50, 50, 50, 50, 50 };

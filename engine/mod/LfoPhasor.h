@@ -89,21 +89,6 @@ public:
         return entryPhase > phase;
     }
 
-    // Where, in a block of numSamples that has just been rendered and wrapped, the
-    // new cycle begins: the phase after the block, divided by the phase step, counts
-    // the samples since the wrap. A wrap after the block's last sample gives the
-    // last sample; a jump at the block start (a long way since the wrap) gives 0.
-    int wrapSample (int numSamples) const noexcept
-    {
-        const SampleType increment = frequency.getTargetValue() * inverseSampleRate;
-        if (numSamples <= 0 || ! (increment > 0))
-            return 0;
-        const double sinceWrap = std::floor ((double) frac (phase) / (double) increment);
-        if (sinceWrap >= (double) numSamples)
-            return 0;
-        return juce::jlimit (0, numSamples - 1, numSamples - (int) sinceWrap);
-    }
-
     static SampleType frac (SampleType x) noexcept { return (SampleType) std::fmod ((double) x, 1.0); }
 
     bool synced = false;

@@ -82,6 +82,10 @@ void ModMpeData::setTable (const float* values, int count)
     tableReady.exchange (false);
     engineTable.clearQuick();
     engineTable.addArray (values, count);
+    // A value that is not a number would reach every control the unit modulates.
+    for (auto& entry : engineTable)
+        if (! std::isfinite (entry))
+            entry = 0.0f;
     savedTable = engineTable;
     tableReady.exchange (true);
     tableUpdating.exchange (false);

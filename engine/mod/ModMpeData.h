@@ -22,7 +22,8 @@ public:
     bool setTableFromString (const juce::String& text);
 
     // Message thread: hands a new table (count values 0..1, normally 1024) to the
-    // engine and to the state. Entries beyond the table's 1024 are dropped.
+    // engine and to the state, under the lock. Entries beyond the table's 1024 are
+    // dropped and values that are not finite become 0; others are kept as given.
     void setTable (const float* values, int count);
 
     // Audio thread: when a new table waits, copies it into destination (tableSize
@@ -47,6 +48,7 @@ public:
     juce::Value positionValue;
     juce::ValueTree pointsTree;   // type "mpe" + unit number, set by the processor
 
+    // Written only through setTable and setTableFromString (under the lock).
     juce::Array<float> engineTable;   // what the engine loads when tableReady is set
     juce::Array<float> savedTable;    // what the state stores
 
