@@ -29,8 +29,8 @@ public:
     static constexpr int modulationChannels = KwSeqEngBase::numModulationChannels;
     using EngineList = std::array<std::unique_ptr<KwSeqEngBase>, numEngines>;
 
-    // The processor's data models that the engine reads. (The engine data models,
-    // modulator records and effect models join here when their engines are built.)
+    // The processor's data models that the engine reads. (The engine data models
+    // and effect models join here when their engines are built.)
     struct Connections
     {
         SeqCtrlData* seqCtrl = nullptr;

@@ -369,6 +369,20 @@ TEST (StepLfoEngine, AHostLoopJumpRestartsTheCycleCount)
     rig.samples = 0;
     rig.render (512, 100, false);
     EXPECT_EQ (rig.engine.getCycleCount(), 0);
+
+    // Near a step boundary the step's wave restarts ten samples before the jump.
+    StepRig ramp;
+    for (int s = 1; s <= 16; ++s)
+    {
+        ramp.record.parameterChanged ("mod1_slfo_w" + juce::String (s), 4.0f);   // ramp up
+        ramp.record.parameterChanged ("mod1_slfo_vl" + juce::String (s), 1.0f);
+    }
+    ramp.renderSamples (48000);
+    ramp.samples = 0;
+    const auto block = ramp.render (512, 100, false);
+    EXPECT_GT (block[89], 0.0f);
+    EXPECT_EQ (block[90], 0.0f);
+    EXPECT_GT (block[91], 0.0f);
 }
 
 //==============================================================================
