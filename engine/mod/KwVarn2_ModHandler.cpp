@@ -80,11 +80,14 @@ void KwVarn2_ModHandler<FloatType>::renderBlock (float ppq, juce::dsp::AudioBloc
         macroEngine.renderBlock (rendered.getSubsetChannelBlock ((size_t) numUnits, (size_t) ModMacroData::numMacros),
                                  ppq, running, wrapSample, loopWrapArmed, n);
 
-    for (size_t c = 0; c < channels.getNumChannels(); ++c)
+    if (n < numSamples)
     {
-        auto* samples = channels.getChannelPointer (c);
-        const FloatType held = n > 0 ? samples[n - 1] : FloatType();
-        juce::FloatVectorOperations::fill (samples + n, held, (int) numSamples - n);
+        for (size_t c = 0; c < channels.getNumChannels(); ++c)
+        {
+            auto* samples = channels.getChannelPointer (c);
+            const FloatType held = n > 0 ? samples[n - 1] : FloatType();
+            juce::FloatVectorOperations::fill (samples + n, held, (int) numSamples - n);
+        }
     }
 
     displayCountdown -= numSamples;
