@@ -512,3 +512,32 @@ TEST (ProbLfoEngine, EveryCycleOfALongBlockDrawsItsOwnValue)
     for (size_t k = 1; k < changes.size(); ++k)
         EXPECT_NEAR ((double) (changes[k] - changes[k - 1]), 2400.0, 2.0);
 }
+
+TEST (ProbLfoEngine, DrawsOnlyWeightedSlotsAndRepeatsWithTheSameSeed)
+{
+    auto run = [] (juce::int64 seed, std::vector<int>& waves)
+    {
+        ProbRig rig;
+        for (int i = 0; i < ModProbLfoData::numWaves; ++i)
+            rig.record.parameterChanged ("mod1_plfo_wp" + juce::String (i + 1), i == 2 || i == 5 ? 0.5f : 0.0f);
+        rig.record.rate = 1.0f;
+        rig.engine.getCycleRandom().setSeed (seed);
+        std::vector<float> out;
+        for (int b = 0; b < 200; ++b)
+        {
+            const auto block = rig.render();
+            out.insert (out.end(), block.begin(), block.end());
+            waves.push_back (rig.engine.getCurrentWave());
+        }
+        return out;
+    };
+
+    std::vector<int> wavesA, wavesB, wavesC;
+    const auto a = run (7, wavesA), b = run (7, wavesB), c = run (8, wavesC);
+    EXPECT_EQ (a, b);
+    EXPECT_EQ (wavesA, wavesB);
+    EXPECT_NE (wavesA, wavesC);
+    EXPECT_NE (std::count (wavesA.begin(), wavesA.end(), 2), 0);
+    EXPECT_NE (std::count (wavesA.begin(), wavesA.end(), 5), 0);
+    EXPECT_EQ (std::count (wavesA.begin(), wavesA.end(), 2) + std::count (wavesA.begin(), wavesA.end(), 5), 200);
+}

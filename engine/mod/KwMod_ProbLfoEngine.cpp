@@ -134,7 +134,8 @@ int KwMod_ProbLfoEngine<FloatType>::chooseWave() noexcept
 template <typename FloatType>
 void KwMod_ProbLfoEngine<FloatType>::startCycle() noexcept
 {
-    cycleRandom.setSeedRandomly();
+    // The generator is seeded randomly at construction and in prepare; reseeding it
+    // here would read the system clock on the audio thread.
     currentWave = chooseWave();
     heldRandom = cycleRandom.nextFloat();
     if (data.rateRangeOn.load())

@@ -27,7 +27,7 @@ public:
     int getCurrentWave() const noexcept { return currentWave; }
     const LfoPhasor& getPhasor() const noexcept { return phasor; }
     float getCycleOffset() const noexcept { return cycleOffset; }
-    // Seeds the draws; the engine reseeds itself randomly at every cycle start.
+    // The source of every draw (wave, held value, rate, offset); prepare reseeds it randomly.
     juce::Random& getCycleRandom() noexcept { return cycleRandom; }
 
 private:
