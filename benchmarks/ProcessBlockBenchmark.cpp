@@ -25,32 +25,58 @@ struct RunningPlayHead : juce::AudioPlayHead
     }
 };
 
-// Puts all nine effects into the rack, each doing work, and waits for the order
-// to reach the rack.
-void activateAllEffects (Kwvarnolt2_freeAudioProcessor& processor)
+using Settings = std::initializer_list<std::pair<const char*, float>>;
+
+void applySettings (Kwvarnolt2_freeAudioProcessor& processor, Settings settings)
 {
-    const std::pair<const char*, float> settings[] = {
-        { "fx_oct", 1.0f }, { "fx_tp", -2.0f }, { "fx_harm_pshift1", 7.0f }, { "fx_harm_pshift2", -5.0f },
-        { "fx_scale_root", 2.0f }, { "fx_vel_rnd", 0.4f }, { "fx_chance_ch", 0.8f }, { "fx_necho_repeat", 7.0f },
-        { "fx_midictrl_mw", 0.5f }, { "fx_midictrl_mw_modsrc1", 1.0f }, { "fx_midictrl_mw_moddep1", 0.8f },
-        { "fx_ccctrl_target1", 20.0f }, { "fx_ccctrl_val1", 0.3f },
-    };
     for (const auto& [id, value] : settings)
         processor.setParameterValue (id, value);
+}
 
-    processor.midiFxTree.setProperty ("midifx_order", "MIDIFX:10 20 30 40 50 60 70 80 90", nullptr);
-    const auto end = juce::Time::getMillisecondCounter() + 1200;
+// Lets the message thread deliver what the parameters started (the rack order).
+void runMessageThreadFor (int milliseconds)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
     while (juce::Time::getMillisecondCounter() < end)
         if (! juce::dispatchNextMessageOnSystemQueue (true))
             juce::Thread::sleep (1);
 }
 
-void runProcessBlock (benchmark::State& state, bool allEffects)
+// All nine effects in the rack, each doing work.
+void activateAllEffects (Kwvarnolt2_freeAudioProcessor& processor)
+{
+    applySettings (processor, {
+        { "fx_oct", 1.0f }, { "fx_tp", -2.0f }, { "fx_harm_pshift1", 7.0f }, { "fx_harm_pshift2", -5.0f },
+        { "fx_scale_root", 2.0f }, { "fx_vel_rnd", 0.4f }, { "fx_chance_ch", 0.8f }, { "fx_necho_repeat", 7.0f },
+        { "fx_midictrl_mw", 0.5f }, { "fx_midictrl_mw_modsrc1", 1.0f }, { "fx_midictrl_mw_moddep1", 0.8f },
+        { "fx_ccctrl_target1", 20.0f }, { "fx_ccctrl_val1", 0.3f },
+    });
+    processor.midiFxTree.setProperty ("midifx_order", "MIDIFX:10 20 30 40 50 60 70 80 90", nullptr);
+    runMessageThreadFor (1200);
+}
+
+// All four modulation units on (LFO with jitter and smoothing, probability LFO with
+// rate and phase ranges, step LFO with swing, sample-and-hold with a fast clock) and
+// all eight macros set.
+void activateAllModulation (Kwvarnolt2_freeAudioProcessor& processor)
+{
+    applySettings (processor, {
+        { "mod_unit2_onoff", 1.0f }, { "mod_unit2_type", 1.0f }, { "mod_unit3_onoff", 1.0f }, { "mod_unit3_type", 2.0f },
+        { "mod_unit4_onoff", 1.0f }, { "mod_unit4_type", 4.0f }, { "mod1_lfo_jit", 0.6f }, { "mod1_lfo_smth", 0.4f },
+        { "mod2_plfo_raterngonoff", 1.0f }, { "mod2_plfo_phrngonoff", 1.0f }, { "mod3_slfo_swg", 0.7f },
+        { "mod4_sah_dstrate", 0.9f }, { "mod4_sah_smth", 0.3f },
+    });
+    for (int k = 1; k <= 8; ++k)
+        processor.setParameterValue ("mod_macro" + juce::String (k), k <= 4 ? 0.1f * (float) k : 1.0f);
+}
+
+void runProcessBlock (benchmark::State& state, void (*setUp) (Kwvarnolt2_freeAudioProcessor&))
 {
     juce::ScopedJuceInitialiser_GUI juce;
     Kwvarnolt2_freeAudioProcessor processor;
-    if (allEffects)
-        activateAllEffects (processor);
+    if (setUp != nullptr)
+        setUp (processor);
+
     RunningPlayHead playHead;
     processor.setPlayHead (&playHead);
     processor.prepareToPlay (44100.0, 512);
@@ -73,10 +99,12 @@ void runProcessBlock (benchmark::State& state, bool allEffects)
     state.counters["events/block"] = benchmark::Counter ((double) events / (double) juce::jmax<benchmark::IterationCount> (1, state.iterations()));
 }
 
-void processBlockDefaultPatch (benchmark::State& state) { runProcessBlock (state, false); }
-void processBlockAllNineEffects (benchmark::State& state) { runProcessBlock (state, true); }
+void processBlockDefaultPatch (benchmark::State& state) { runProcessBlock (state, nullptr); }
+void processBlockAllNineEffects (benchmark::State& state) { runProcessBlock (state, activateAllEffects); }
+void processBlockAllModulation (benchmark::State& state) { runProcessBlock (state, activateAllModulation); }
 } // namespace
 
 BENCHMARK (processBlockDefaultPatch)->Unit (benchmark::kMicrosecond);
 BENCHMARK (processBlockAllNineEffects)->Unit (benchmark::kMicrosecond);
+BENCHMARK (processBlockAllModulation)->Unit (benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -28,10 +28,9 @@ struct KwVarn2_MainEngine::OwnedModels
     std::atomic<bool> recordArmed { false };
     std::atomic<bool> takeReady { false };
 
-    Connections connections (const KwMidiFX_MainEngine::Models& effects)
+    Connections connections()
     {
         Connections c;
-        c.effects = effects;
         c.seqCtrl = &seqCtrl;
         c.chainer = &chainer;
         c.trigger = { &triggerOn, &triggerMode };
@@ -51,7 +50,7 @@ KwVarn2_MainEngine::KwVarn2_MainEngine (EngineList engineList)
 }
 
 KwVarn2_MainEngine::KwVarn2_MainEngine (std::unique_ptr<OwnedModels> models, EngineList engineList)
-    : KwVarn2_MainEngine (models->connections ({}), std::move (engineList))
+    : KwVarn2_MainEngine (models->connections(), std::move (engineList))
 {
     ownedModels = std::move (models);
 }
@@ -62,6 +61,7 @@ KwVarn2_MainEngine::KwVarn2_MainEngine (const Connections& connections, EngineLi
       trigger (connections.trigger),
       clock (connections.seqCtrl),
       engines (std::move (engineList)),
+      modHandler (connections.modulation),
       rack (connections.effects),
       recorder (connections.recorder)
 {

@@ -29,8 +29,8 @@ public:
     static constexpr int modulationChannels = KwSeqEngBase::numModulationChannels;
     using EngineList = std::array<std::unique_ptr<KwSeqEngBase>, numEngines>;
 
-    // The processor's data models that the engine reads. (The engine data models,
-    // modulator records and effect models join here when their engines are built.)
+    // The processor's data models that the engine reads. (The engine data models
+    // and effect models join here when their engines are built.)
     struct Connections
     {
         SeqCtrlData* seqCtrl = nullptr;
@@ -38,6 +38,7 @@ public:
         TriggerSettings trigger;
         MidiRecorder::Settings recorder;
         KwMidiFX_MainEngine::Models effects;
+        ModHandlerRecords modulation;   // missing records: the handler keeps its own
     };
 
     // Stand-alone form: the engine keeps default models of its own and plays the
@@ -73,6 +74,8 @@ public:
     SeqCtrlData& getSeqCtrl() noexcept { return *seqCtrl; }
     SnapshotChainerData& getChainer() noexcept { return *chainer; }
     MidiRecorder& getRecorder() noexcept { return recorder; }
+    KwVarn2_ModHandler<float>& getModHandler() noexcept { return modHandler; }
+    const juce::AudioBuffer<float>& getModulationBuffer() const noexcept { return modBuffer; }
     const NoteOutput& getNoteOutput() const noexcept { return noteOutput; }
     const SeqClock& getClock() const noexcept { return clock; }
     int32_t getStepCounter() const noexcept { return stepCounter; }

@@ -72,6 +72,7 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     connections.recorder = { &midiRecData.recordLength, &midiRecData.armed, &midiRecData.takeReady };
     connections.effects = { &midiFxOctData, &midiFxTranspData, &midiFxHarmonizerData, &midiFxScaleData, &midiFxVeloData,
                             &midiFxNoteChanceData, &midiFxNoteEchoData, &midiFxMidiCtrlData, &midiFxCcData, &rackOrder };
+    connections.modulation = modRecords;
     mainEngine = std::make_unique<KwVarn2_MainEngine> (connections, createSeqEngineList ({ &acidSeqData, &step16SeqData, &hexaSeqData }));
 
     constructed = false;

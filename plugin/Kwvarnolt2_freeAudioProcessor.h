@@ -16,6 +16,7 @@
 #include "engine/midifx/MidiFxScaleData.h"
 #include "engine/midifx/MidiFxTranspData.h"
 #include "engine/midifx/MidiFxVeloData.h"
+#include "engine/mod/ModDisplayRelay.h"
 #include "engine/mod/ModLfoData.h"
 #include "engine/mod/ModMacroData.h"
 #include "engine/mod/ModMpeData.h"
@@ -133,7 +134,10 @@ public:
     ModSahData modSahData[numUnits];
     ModUnitData modUnitData;
     ModMacroData modMacroData;
-    float modUnitDisplayValues[numUnits] {};
+    std::atomic<float> modUnitDisplayValues[numUnits] {};
+    const ModHandlerRecords modRecords = ModHandlerRecords::fromArrays (modUnitData, modLfoData, modProbLfoData, modStepLfoData,
+                                                                        modMpeData, modSahData, modMacroData, modUnitDisplayValues);
+    ModDisplayRelay modDisplayRelay { modRecords };
 
     SnapshotChainerData snapshotChainerData;
 

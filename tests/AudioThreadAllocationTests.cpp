@@ -1,6 +1,7 @@
 // Counts heap allocations made by the audio thread's block processing.
 #include "MessageLoop.h"
 #include "MidiFxTestSupport.h"
+#include "PlayingProcessor.h"
 #include "SequencerTestRig.h"
 
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
@@ -53,36 +54,17 @@ TEST (AudioThreadAllocation, CounterSeesAllocations)
 
 TEST (AudioThreadAllocation, SteadyStateBlocksOfTheProcessorAllocateNothing)
 {
-    Kwvarnolt2_freeAudioProcessor processor;
-    FakePlayHead playHead;
-    processor.setPlayHead (&playHead);
-    processor.prepareToPlay (44100.0, 512);
-
-    juce::AudioBuffer<float> audio (2, 512);
-    juce::MidiBuffer midi;
-    long long position = 0;
-
-    auto runBlocks = [&] (int blocks)
-    {
-        for (int b = 0; b < blocks; ++b)
-        {
-            playHead.ppq = (double) position / 22050.0;
-            midi.clear();
-            processor.processBlock (audio, midi);
-            position += 512;
-        }
-    };
-
-    runBlocks (20);   // warm-up: the buffers find their size
+    PlayingProcessor host;
+    host.runBlocks (20);   // warm-up: the buffers find their size
 
     long allocations = 0;
     {
         CountAllocations counter;
-        runBlocks (400);
+        host.runBlocks (400);
         allocations = counter.count();
     }
     EXPECT_EQ (allocations, 0);
-    EXPECT_GT (processor.getMainEngine()->getNoteOutput().noteCounter, 0);
+    EXPECT_GT (host.processor.getMainEngine()->getNoteOutput().noteCounter, 0);
 }
 
 TEST (AudioThreadAllocation, RecordingAndShuffleAllocateNothingEither)
@@ -144,4 +126,39 @@ TEST (AudioThreadAllocation, TheRackWithAllNineEffectsAllocatesNothing)
         allocations = counter.count();
     }
     EXPECT_EQ (allocations, 0);
+}
+
+TEST (AudioThreadAllocation, AllModulationUnitsAndMacrosAllocateNothing)
+{
+    PlayingProcessor host;
+    auto& processor = host.processor;
+
+    // One unit of each kind that keeps state from block to block, every macro moving,
+    // and the MPE table handed over while the transport runs.
+    const char* const settings[][2] = {
+        { "mod_unit2_onoff", "1" }, { "mod_unit2_type", "1" }, { "mod_unit3_onoff", "1" }, { "mod_unit3_type", "2" },
+        { "mod_unit4_onoff", "1" }, { "mod_unit4_type", "4" }, { "mod1_lfo_jit", "0.6" }, { "mod1_lfo_smth", "0.4" },
+        { "mod2_plfo_raterngonoff", "1" }, { "mod2_plfo_phrngonoff", "1" }, { "mod3_slfo_swg", "0.7" },
+        { "mod4_sah_dstrate", "0.9" }, { "mod4_sah_smth", "0.3" },
+    };
+    for (const auto& s : settings)
+        processor.setParameterValue (s[0], juce::String (s[1]).getFloatValue());
+
+    host.runBlocks (20);
+
+    const std::vector<float> table (ModMpeData::tableSize, 0.5f);
+    long allocations = 0;
+    for (int round = 0; round < 8; ++round)
+    {
+        for (int k = 1; k <= 8; ++k)
+            processor.setParameterValue ("mod_macro" + juce::String (k), (float) ((round + k) % 2));
+        processor.setParameterValue ("mod_unit1_type", (float) (round % 5));
+        processor.modMpeData[round % 4].setTable (table.data(), (int) table.size());
+
+        CountAllocations counter;
+        host.runBlocks (50);
+        allocations += counter.count();
+    }
+    EXPECT_EQ (allocations, 0);
+    EXPECT_GT (processor.modUnitDisplayValues[3].load(), 0.0f);
 }

@@ -24,7 +24,10 @@ public:
     std::atomic<float> width { 1.0f };
     std::atomic<float> smooth { 0.0f };
 
-    juce::Value phaseValue;   // the engine's phase after its last block, for the editor
+    // The engine's phase after its last block. The engine publishes it through the
+    // atomic; the message thread relays it into the value that panels listen to.
+    std::atomic<double> displayPhase { 0.0 };
+    juce::Value phaseValue;
 
 private:
     void storeValue (int index, float value) override;

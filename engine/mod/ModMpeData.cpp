@@ -1,6 +1,8 @@
 #include "engine/mod/ModMpeData.h"
 #include "engine/RefusalLog.h"
 
+#include <algorithm>
+
 void ModMpeData::buildParameterIds (int unitIndex)
 {
     const juce::String prefix = "mod" + juce::String (unitIndex + 1);
@@ -67,15 +69,43 @@ bool ModMpeData::setTableFromString (const juce::String& text)
         entries.set (i, std::isfinite (entry) ? juce::jlimit (0.0f, 1.0f, entry) : 0.0f);
     }
 
+    setTable (entries.getRawDataPointer(), entries.size());
+    return true;
+}
+
+void ModMpeData::setTable (const float* values, int count)
+{
+    count = juce::jlimit (0, tableSize, count);
+
+    const juce::ScopedLock sl (lock);
     tableUpdating.exchange (true);
     tableReady.exchange (false);
-    {
-        const juce::ScopedLock sl (lock);
-        engineTable = entries;
-        savedTable = entries;
-    }
+    engineTable.clearQuick();
+    engineTable.addArray (values, count);
+    // A value that is not a number would reach every control the unit modulates.
+    for (auto& entry : engineTable)
+        if (! std::isfinite (entry))
+            entry = 0.0f;
+    savedTable = engineTable;
     tableReady.exchange (true);
     tableUpdating.exchange (false);
+}
+
+bool ModMpeData::takeReadyTable (float* destination) noexcept
+{
+    if (! tableReady.load())
+        return false;
+
+    const juce::ScopedTryLock sl (lock);
+    if (! sl.isLocked())
+        return false;
+
+    tableUpdating.exchange (true);
+    const int count = juce::jmin (tableSize, engineTable.size());
+    std::copy (engineTable.begin(), engineTable.begin() + count, destination);
+    std::fill (destination + count, destination + tableSize, 0.0f);
+    tableUpdating.exchange (false);
+    tableReady.exchange (false);
     return true;
 }
 

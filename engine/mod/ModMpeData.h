@@ -21,6 +21,17 @@ public:
     // become 0, the rest are clamped to 0..1. Returns whether the tables changed.
     bool setTableFromString (const juce::String& text);
 
+    // Message thread: hands a new table (count values 0..1, normally 1024) to the
+    // engine and to the state, under the lock. Entries beyond the table's 1024 are
+    // dropped and values that are not finite become 0; others are kept as given.
+    void setTable (const float* values, int count);
+
+    // Audio thread: when a new table waits, copies it into destination (tableSize
+    // entries, missing entries as 0) and returns true. Never blocks: while a writer
+    // holds the lock the table keeps waiting for the next block, so a hand-over
+    // neither tears nor gets lost, and nothing is allocated.
+    bool takeReadyTable (float* destination) noexcept;
+
     // The saved table in the same text form: exactly 1024 entries, entries that
     // are missing or not finite written as 0.
     juce::String getTableAsString() const;
@@ -31,13 +42,17 @@ public:
     std::atomic<bool> tableReady { false };
     std::atomic<bool> tableUpdating { false };
 
-    juce::Value positionValue;    // loop position, for the editor
+    // The loop position plus a dither below 0.00001, published by the engine every
+    // 1000 samples; the message thread relays it into the value the editor listens to.
+    std::atomic<double> displayPosition { 0.0 };
+    juce::Value positionValue;
     juce::ValueTree pointsTree;   // type "mpe" + unit number, set by the processor
 
+    // Written only through setTable and setTableFromString (under the lock).
     juce::Array<float> engineTable;   // what the engine loads when tableReady is set
     juce::Array<float> savedTable;    // what the state stores
 
-    juce::CriticalSection lock;   // guards pointsTree and the tables' replacement
+    juce::CriticalSection lock;   // guards pointsTree and both tables
 
 private:
     void storeValue (int index, float value) override;

@@ -33,7 +33,11 @@ public:
     std::atomic<bool> phaseRangeChanged { true };
     std::atomic<bool> weightsChanged { true };
 
-    juce::Value outputValue;   // the engine's block peak, for the panel
+    // The peak of the engine's last block plus a dither below 0.000001, so that every
+    // publication differs. The engine publishes it through the atomic; the message
+    // thread relays it into the value that the panel listens to.
+    std::atomic<double> displayOutput { 0.0 };
+    juce::Value outputValue;
 
 private:
     void storeValue (int index, float value) override;

@@ -32,7 +32,10 @@ public:
     std::atomic<bool> speedChanged { true };
     std::atomic<bool> stepRatesChanged { true };
 
-    juce::Value currentStepValue;   // the playing step, for the panel
+    // The playing step, published by the engine every running block; the message
+    // thread relays it into the value that the panel listens to.
+    std::atomic<int> displayStep { 0 };
+    juce::Value currentStepValue;
 
     ModStepLfoData();
 

@@ -1,0 +1,37 @@
+// The modulation units running inside the built plug-in, driven through its VST 2
+// entry by our command-line host, with host blocks larger than any phase buffer.
+#include "HostRun.h"
+
+#include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+
+#include <gtest/gtest.h>
+
+TEST (ModulationHost, EveryUnitKindRunsThroughTheEntryWithLargeBlocks)
+{
+    juce::TemporaryFile chunkFile (".chunk"), midiFile (".mid");
+    {
+        Kwvarnolt2_freeAudioProcessor processor;
+        const std::pair<const char*, float> settings[] = {
+            { "mod_unit2_onoff", 1.0f }, { "mod_unit2_type", 1.0f }, { "mod_unit3_onoff", 1.0f },
+            { "mod_unit3_type", 2.0f }, { "mod_unit4_onoff", 1.0f }, { "mod_unit4_type", 3.0f },
+            { "mod1_lfo_jit", 0.5f }, { "mod1_lfo_sync", 1.0f }, { "mod2_plfo_raterngonoff", 1.0f },
+            { "mod4_orvex_sync", 1.0f }, { "mod_macro1", 0.7f }, { "mod_macro6", 1.0f },
+        };
+        for (const auto& setting : settings)
+            processor.setParameterValue (setting.first, setting.second);
+
+        juce::MemoryBlock chunk;
+        processor.getStateInformation (chunk);
+        ASSERT_TRUE (chunkFile.getFile().replaceWithData (chunk.getData(), chunk.getSize()));
+    }
+
+    for (const char* block : { "8192", "5000", "64" })
+    {
+        const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--bars", "2", "--tempo", "128", "--rate", "96000",
+                                    "--block", block, "--load-state", chunkFile.getFile().getFullPathName(),
+                                    "--midi-out", midiFile.getFile().getFullPathName() });
+        ASSERT_EQ (run.exitCode, 0) << block << "\n" << run.output;
+        EXPECT_TRUE (run.output.contains ("played 2.00 bars at 128.00 bpm")) << run.output;
+        EXPECT_TRUE (run.output.contains ("note-on")) << block;
+    }
+}
