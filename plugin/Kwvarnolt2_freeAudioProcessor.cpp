@@ -58,15 +58,19 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     // here, before the ID lists are built: setSharedControlsModel and
     // setEngineModel (mode index), each with a SnapshotModel (for example a
     // SnapshotModelAdapter over the model).
-    mainEngine = std::make_unique<KwVarn2_MainEngine> (createSeqEngineList ({ &acidSeqData, &step16SeqData, &hexaSeqData }));
-    seqCtrlModel = std::make_unique<SnapshotModelAdapter<SeqCtrlData>> (mainEngine->getSeqCtrl());
-    setSharedControlsModel (seqCtrlModel.get());
+    setSharedControlsModel (&seqCtrlModel);
     setEngineModel (0, &acidModel);
     setEngineModel (3, &step16Model);
     setEngineModel (4, &hexaModel);
-
     addOwners();
     initParameterIdLists();
+
+    KwVarn2_MainEngine::Connections connections;
+    connections.seqCtrl = &seqCtrlData;
+    connections.chainer = &snapshotChainerData;
+    connections.trigger = { &midiTrigData.on, &midiTrigData.mode };
+    connections.recorder = { &midiRecData.recordLength, &midiRecData.armed, &midiRecData.takeReady };
+    mainEngine = std::make_unique<KwVarn2_MainEngine> (connections, createSeqEngineList ({ &acidSeqData, &step16SeqData, &hexaSeqData }));
 
     constructed = false;
     buildStateTrees();
@@ -152,6 +156,18 @@ void Kwvarnolt2_freeAudioProcessor::prepareToPlay (double sampleRate, int maximu
 }
 
 void Kwvarnolt2_freeAudioProcessor::releaseResources() {}
+
+void Kwvarnolt2_freeAudioProcessor::publishEngineDisplays()
+{
+    // The audio thread publishes through atomics; the editor listens to Values,
+    // which only the message thread may set. Setting an unchanged Value is free.
+    if (mainEngine == nullptr)
+        return;
+
+    stepDisplay = (int) mainEngine->stepDisplay.load();
+    chainPositionDisplay = (int) mainEngine->chainPositionDisplay.load();
+    midiRecData.runState = (int) mainEngine->getRecorder().runState.load();
+}
 
 void Kwvarnolt2_freeAudioProcessor::reserveBlockBuffers (int)
 {
@@ -244,7 +260,7 @@ void Kwvarnolt2_freeAudioProcessor::processBlockBypassed (juce::AudioBuffer<floa
 void Kwvarnolt2_freeAudioProcessor::loadMidiMapSettings()
 {
     midiFxTranspData.midiBaseNote.exchange (getMidiMapNote ("midimap_tp", 60));
-    snapshotZone.snapshotZoneBase.exchange (getMidiMapNote ("midimap_snap", 36));
+    snapshotChainerData.snapshotZoneBase.exchange (getMidiMapNote ("midimap_snap", 36));
     midiTrigData.triggerNote.exchange (getMidiMapNote ("midimap_trig", 48));
 }
 
@@ -253,8 +269,8 @@ void Kwvarnolt2_freeAudioProcessor::processMidiMapInput (const juce::MidiBuffer&
     MidiMapZones zones;
     if (midiFxTranspData.midiControl.load())
         zones.transposeBase = midiFxTranspData.midiBaseNote.load();
-    if (snapshotZone.snapMidi.load())
-        zones.snapshotBase = snapshotZone.snapshotZoneBase.load();
+    if (snapshotChainerData.snapMidi.load())
+        zones.snapshotBase = snapshotChainerData.snapshotZoneBase.load();
     if (midiTrigData.on.load())
         zones.triggerNote = midiTrigData.triggerNote.load();
 
@@ -284,7 +300,7 @@ void Kwvarnolt2_freeAudioProcessor::drainMidiMapQueue()
         }
         else if (event.kind == MidiMapEvent::snapshotSelect)
         {
-            const int snapshot = event.noteNumber - snapshotZone.snapshotZoneBase.load();
+            const int snapshot = event.noteNumber - snapshotChainerData.snapshotZoneBase.load();
             if ((int) getParameterValue (ParameterList::snapshotIndex) != snapshot)
                 setParameterValue (ParameterList::snapshotIndex, (float) juce::jlimit (0, 11, snapshot));
         }
@@ -319,6 +335,7 @@ void Kwvarnolt2_freeAudioProcessor::timerCallback (int timerId)
 
         case midiMapDrainTimer:
             drainMidiMapQueue();
+            publishEngineDisplays();
             if (snapshotApplyPending.exchange (false))
                 applySnapshotToParameters();
             if (presetModifiedPending.exchange (false))
@@ -356,9 +373,7 @@ void Kwvarnolt2_freeAudioProcessor::addOwners()
     owners.push_back (std::make_unique<RecordOwner<ModMacroData>> (modMacroData));
     owners.push_back (std::make_unique<RecordOwner<ModUnitData>> (modUnitData));
 
-    // The snapshot chainer's data model takes this place (and the snapshot zone's
-    // fields) once it exists.
-    owners.push_back (std::make_unique<RecordOwner<SnapshotZone>> (snapshotZone));
+    owners.push_back (std::make_unique<RecordOwner<SnapshotChainerData>> (snapshotChainerData));
 
     owners.push_back (std::make_unique<RecordOwner<MidiTrigData>> (midiTrigData));
 

@@ -2,6 +2,8 @@
 
 #include "engine/KwVarn2_MainEngine.h"
 #include "engine/MidiRecData.h"
+#include "engine/SeqCtrlData.h"
+#include "engine/SnapshotChainerData.h"
 #include "engine/midifx/MidiFxCcData.h"
 #include "engine/seq/AcidSeqData.h"
 #include "engine/seq/HexaSeqData.h"
@@ -122,6 +124,8 @@ public:
     juce::Value stepDisplay;
     juce::Value chainPositionDisplay;
 
+    SeqCtrlData seqCtrlData;
+
     ModLfoData modLfoData[numUnits];
     ModProbLfoData modProbLfoData[numUnits];
     ModStepLfoData modStepLfoData[numUnits];
@@ -131,17 +135,7 @@ public:
     ModMacroData modMacroData;
     float modUnitDisplayValues[numUnits] {};
 
-    // Stands in for the snapshot chainer's MIDI switch and snapshot-zone base until
-    // the chainer's data model takes them over (same names, same meaning).
-    struct SnapshotZone : ParameterIdRecord
-    {
-        void buildParameterIds() { parameterIds = { "snapshot_snapmidi" }; }
-        std::atomic<bool> snapMidi { false };
-        std::atomic<int> snapshotZoneBase { 129 };
-
-    private:
-        void storeValue (int, float value) override { snapMidi.exchange (ParameterValue::toSwitch (value)); }
-    } snapshotZone;
+    SnapshotChainerData snapshotChainerData;
 
     MidiTrigData midiTrigData;
     MidiFxOctData midiFxOctData;
@@ -166,6 +160,7 @@ private:
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
     void valueChanged (juce::Value& value) override;
     void refreshHostThreadCopies();
+    void publishEngineDisplays();
 
     void initParameterIdLists();
     void addOwners();
@@ -182,11 +177,10 @@ private:
 
     std::unique_ptr<KwVarn2_MainEngine> mainEngine;
 
+    SnapshotModelAdapter<SeqCtrlData> seqCtrlModel { seqCtrlData };
     SnapshotModelAdapter<AcidSeqData> acidModel { acidSeqData };
     SnapshotModelAdapter<Step16SeqData> step16Model { step16SeqData };
     SnapshotModelAdapter<HexaSeqData> hexaModel { hexaSeqData };
-    std::unique_ptr<SnapshotModelAdapter<SeqCtrlData>> seqCtrlModel;
-
     SnapshotModel* sharedControls = nullptr;
     std::array<SnapshotModel*, numEngineModels> engineModels {};
     std::vector<std::unique_ptr<ParameterOwner>> owners;

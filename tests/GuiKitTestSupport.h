@@ -4,7 +4,7 @@
 #include "gui/kit/KwEditorBase.h"
 #include "gui/kit/KwCLAF_Base.h"
 
-namespace juce { bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages); }
+#include "MessageLoop.h"
 
 // Helpers shared by the GUI kit tests: a do-nothing processor, an editor built on the
 // kit's editor base, and headless rendering of components into images.
@@ -81,12 +81,6 @@ namespace GuiKitTest
     // Lets queued async calls (call-out boxes, dismissals) run.
     inline void runMessageLoop (int ms = 50)
     {
-        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) ms;
-
-        while (juce::Time::getMillisecondCounter() < end)
-        {
-            while (juce::dispatchNextMessageOnSystemQueue (true)) {}
-            juce::Thread::sleep (1);
-        }
+        runMessageLoopFor (ms);
     }
 }

@@ -82,7 +82,8 @@ std::map<juce::String, int> ownership (Processor& p)
     }
     count (p.modUnitData.parameterIds);
     count (p.modMacroData.parameterIds);
-    count (p.snapshotZone.parameterIds);
+    count (p.seqCtrlData.getParameterIds());
+    count (p.snapshotChainerData.getParameterIds());
     count (p.midiTrigData.parameterIds);
     for (MidiFxDataModelBase* model : { (MidiFxDataModelBase*) &p.midiFxOctData, (MidiFxDataModelBase*) &p.midiFxHarmonizerData,
                                         (MidiFxDataModelBase*) &p.midiFxCcData, (MidiFxDataModelBase*) &p.midiFxMidiCtrlData,
@@ -90,17 +91,10 @@ std::map<juce::String, int> ownership (Processor& p)
                                         (MidiFxDataModelBase*) &p.midiFxScaleData, (MidiFxDataModelBase*) &p.midiFxTranspData,
                                         (MidiFxDataModelBase*) &p.midiFxVeloData, (MidiFxDataModelBase*) &p.midiRecData })
         count (model->parameterIds);
-    count (p.getMainEngine()->getSeqCtrl().getParameterIds());
     count (p.acidSeqData.getParameterIds());
     count (p.step16SeqData.getParameterIds());
     count (p.hexaSeqData.getParameterIds());
     return owners;
-}
-
-bool ownedBySnapshotModels (const juce::String& id)
-{
-    // The chainer plugs in later.
-    return id.startsWith ("snapshot_chainer_");
 }
 
 bool ownedByNoModel (const juce::String& id)
@@ -120,7 +114,7 @@ TEST (ParameterRouting, EveryParameterHasExactlyOneOwnerOrIsKnownToHaveNone)
         const auto found = owners.find (id);
         const int count = found == owners.end() ? 0 : found->second;
 
-        if (ownedByNoModel (id) || ownedBySnapshotModels (id))
+        if (ownedByNoModel (id))
             EXPECT_EQ (count, 0) << id;
         else
             EXPECT_EQ (count, 1) << id;
@@ -149,7 +143,7 @@ TEST (ParameterRouting, EachOwnerStoresWhatItOwns)
         { "mod_unit4_onoff", 1.0f, [] (Processor& p) { return p.modUnitData.on[3].load() ? 1.0f : 0.0f; }, 1.0f },
         { "mod_macro7", 1.0f, [] (Processor& p) { return p.modMacroData.value[6].load(); }, 1.0f },
         { "miditrig_mode", 2.0f, [] (Processor& p) { return (float) p.midiTrigData.mode.load(); }, 2.0f },
-        { "snapshot_snapmidi", 1.0f, [] (Processor& p) { return p.snapshotZone.snapMidi.load() ? 1.0f : 0.0f; }, 1.0f },
+        { "snapshot_snapmidi", 1.0f, [] (Processor& p) { return p.snapshotChainerData.snapMidi.load() ? 1.0f : 0.0f; }, 1.0f },
         { "fx_oct", -2.0f, [] (Processor& p) { return p.midiFxOctData.octave.value.load(); }, -2.0f },
         { "fx_tp_midictrl", 1.0f, [] (Processor& p) { return p.midiFxTranspData.midiControl.load() ? 1.0f : 0.0f; }, 1.0f },
         { "fx_scale_root_modsrc2", 9.0f, [] (Processor& p) { return (float) p.midiFxScaleData.root.source2.load(); }, 9.0f },
@@ -363,4 +357,36 @@ TEST (ParameterRouting, ModeChangesApplyTheNewEngineButRestoresApplyNothing)
     EXPECT_EQ (processor.currentSnapshot.load(), 6);
     EXPECT_FLOAT_EQ (processor.getParameterValue (processor.getParameterIndex ("hexa_accprob")), 0.7f);
     EXPECT_EQ (acid.values.count ({ 6, "hexa_slurprob" }), 0u);
+}
+
+TEST (ParameterRouting, SharedControlSnapshotsKeepTheDepthsTheUserSet)
+{
+    // The first four shared controls store their depths through a response curve;
+    // switching snapshots writes the depths back through the parameters, which
+    // must give back what the user set, not the curve applied once more.
+    Processor processor;
+    auto depthOf = [&processor] (const char* id) { return processor.getParameterValue (processor.getParameterIndex (id)); };
+
+    processor.setParameterValue ("seq_shuffle_moddep1", 0.5f);
+    processor.setParameterValue ("seq_dir_moddep2", -0.3f);
+    processor.setParameterValue ("seq_velo_moddep1", 0.7f);
+
+    for (int round = 0; round < 3; ++round)
+    {
+        processor.setParameterValue ("snapshot_snap", 1.0f);
+        EXPECT_FLOAT_EQ (depthOf ("seq_shuffle_moddep1"), 0.0f);
+        processor.setParameterValue ("snapshot_snap", 0.0f);
+    }
+
+    EXPECT_NEAR (depthOf ("seq_shuffle_moddep1"), 0.5f, 1.0e-5f);
+    EXPECT_NEAR (depthOf ("seq_dir_moddep2"), -0.3f, 1.0e-5f);
+    EXPECT_NEAR (depthOf ("seq_velo_moddep1"), 0.7f, 1.0e-5f);
+
+    // The same after the snapshots travel through the state document.
+    Processor restored;
+    const auto document = processor.createStateXml();
+    ASSERT_TRUE (restored.readStateFromXml (document.get()));
+    restored.setParameterValue ("snapshot_snap", 1.0f);
+    restored.setParameterValue ("snapshot_snap", 0.0f);
+    EXPECT_NEAR (restored.getParameterValue (restored.getParameterIndex ("seq_shuffle_moddep1")), 0.5f, 1.0e-4f);
 }

@@ -108,7 +108,7 @@ TEST_F (SettingsFile, ReadsEachKeyByItsRule)
         EXPECT_EQ (processor.getWindowSize(), std::make_pair (c.width, c.height)) << c.file.getDescription();
         EXPECT_FLOAT_EQ (processor.windowScaleFactor, c.scale) << c.file.getDescription();
         EXPECT_EQ (processor.midiFxTranspData.midiBaseNote.load(), c.transposeNote) << c.file.getDescription();
-        EXPECT_EQ (processor.snapshotZone.snapshotZoneBase.load(), c.snapshotNote) << c.file.getDescription();
+        EXPECT_EQ (processor.snapshotChainerData.snapshotZoneBase.load(), c.snapshotNote) << c.file.getDescription();
         EXPECT_EQ (processor.midiTrigData.triggerNote.load(), c.triggerNote) << c.file.getDescription();
     }
 }
@@ -188,5 +188,5 @@ TEST_F (SettingsFile, AMidiMapEditIsSavedAtOnceAndReachesTheZones)
 
     ASSERT_TRUE (settingsFile().exists());
     EXPECT_EQ (savedValue (*readSettings(), "midimap_snap"), "50");
-    EXPECT_EQ (processor.snapshotZone.snapshotZoneBase.load(), 50);
+    EXPECT_EQ (processor.snapshotChainerData.snapshotZoneBase.load(), 50);
 }

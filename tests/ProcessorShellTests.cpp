@@ -173,3 +173,25 @@ TEST (ProcessorHostCheck, BeatAlignedStartOnlyForCubaseAndLogic)
         EXPECT_EQ (processor.getMainEngine()->beatAlignedStart, expected) << (int) type;
     }
 }
+
+#include "MessageLoop.h"
+#include "SequencerTestRig.h"
+
+TEST (ProcessorDisplays, StepPositionReachesTheEditorValuesOnTheMessageThread)
+{
+    Kwvarnolt2_freeAudioProcessor processor;
+    processor.prepareToPlay (44100.0, 512);
+    FakePlayHead playHead;
+    processor.setPlayHead (&playHead);
+
+    for (int block = 0; block < 40; ++block)
+    {
+        runBlock (processor, 512);
+        playHead.ppq += 512.0 / 44100.0 * 2.0;
+    }
+
+    EXPECT_GE ((int) processor.getMainEngine()->stepDisplay.load(), 0);
+    runMessageLoopFor (50);
+    EXPECT_EQ ((int) processor.stepDisplay.getValue(), (int) processor.getMainEngine()->stepDisplay.load());
+    EXPECT_EQ ((int) processor.midiRecData.runState.getValue(), 1);
+}

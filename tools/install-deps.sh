@@ -8,6 +8,9 @@ packages=(
     libfreetype-dev libasound2-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libgl-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth
+    # the 32-bit Windows build (tools/build-windows.sh) and its tests under Wine
+    g++-mingw-w64-i686-posix libz-mingw-w64-dev
+    wine wine32:i386
 )
 
 missing=()
@@ -20,6 +23,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     sudo_cmd=()
     [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
     export DEBIAN_FRONTEND=noninteractive
+    # Wine runs 32-bit Windows programs with Debian's i386 libraries.
+    if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+        "${sudo_cmd[@]}" dpkg --add-architecture i386
+    fi
     "${sudo_cmd[@]}" apt-get update -qq
     "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Release and Debug configurations and runs
-# all tests against the Release build.
+# Installs what is missing, builds the Release and Debug configurations and the
+# 32-bit Windows DLL, and runs all tests against the Release build (the Windows
+# DLL's under Wine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install-deps.sh
 tools/build.sh Release
 tools/build.sh Debug
+tools/build-windows.sh Release
 
+# The Wine tests compare the Windows build with this one; here they must not skip.
 cd build/release
-ctest --output-on-failure -j "$(nproc)"
+KW_REQUIRE_WINDOWS_BUILD=1 ctest --output-on-failure -j "$(nproc)"

@@ -42,16 +42,17 @@ void KwCLAF_ComboMenuBase::drawComboBox (juce::Graphics& g, int width, int heigh
         g.drawRect (0, 0, width, height, 1);
     }
 
-    const float fx = (float) x, fy = (float) y, fw = (float) w, fh = (float) h;
-    juce::Path arrows;
-    arrows.addTriangle (fx + 0.5f * fw, fy + style.upperApex * fh,
-                        fx + style.arrowRight * fw, fy + 0.45f * fh,
-                        fx + style.arrowLeft * fw, fy + 0.45f * fh);
-    arrows.addTriangle (fx + 0.5f * fw, fy + style.lowerApex * fh,
-                        fx + style.arrowRight * fw, fy + 0.55f * fh,
-                        fx + style.arrowLeft * fw, fy + 0.55f * fh);
-
     g.setColour (box.findColour (juce::ComboBox::textColourId)
                      .withMultipliedAlpha (enabled ? style.arrowAlphaEnabled : 0.3f));
-    g.fillPath (arrows);
+    g.fillPath (arrowPair ((float) x, (float) y, (float) w, (float) h, style.arrowLeft, style.arrowRight,
+                           style.upperApex, style.lowerApex));
+}
+
+juce::Path KwCLAF_ComboMenuBase::arrowPair (float fx, float fy, float fw, float fh, float left, float right,
+                                            float upperApex, float lowerApex)
+{
+    juce::Path arrows;
+    arrows.addTriangle (fx + 0.5f * fw, fy + upperApex * fh, fx + right * fw, fy + 0.45f * fh, fx + left * fw, fy + 0.45f * fh);
+    arrows.addTriangle (fx + 0.5f * fw, fy + lowerApex * fh, fx + right * fw, fy + 0.55f * fh, fx + left * fw, fy + 0.55f * fh);
+    return arrows;
 }

@@ -23,6 +23,11 @@ public:
     juce::Font getComboBoxFont (juce::ComboBox&) override;
     void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
 
+    // The up and down triangles in the arrow zone (x, y, w, h), their corners at the
+    // given fractions of the zone.
+    static juce::Path arrowPair (float x, float y, float w, float h, float left, float right,
+                                 float upperApex, float lowerApex);
+
     const Style style;
 };
 

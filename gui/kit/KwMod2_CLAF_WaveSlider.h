@@ -12,6 +12,12 @@ public:
 
     static std::shared_ptr<KwMod2_CLAF_WaveSlider> acquireShared();
 
+    void drawLinearSlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos,
+                           float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&) override;
+    // The shape fills the whole slider; no track is drawn behind it.
+    void drawLinearSliderBackground (juce::Graphics&, int, int, int, int, float, float, float,
+                                     juce::Slider::SliderStyle, juce::Slider&) override {}
+
     juce::SharedResourcePointer<KwWaveShapePaths> wavePaths;
     const juce::StringArray shapeNames { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12" };
 };

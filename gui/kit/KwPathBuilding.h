@@ -22,4 +22,18 @@ namespace KwPathBuilding
 
         return p;
     }
+
+    // A circle as four cubic quarter arcs from its top, counter-clockwise on screen: the
+    // opposite turn of juce::Path::addEllipse, so under non-zero winding it cuts a hole in
+    // an ellipse added the framework's way (and vice versa).
+    inline void addCircleCounterClockwise (juce::Path& p, float cx, float cy, float r)
+    {
+        const float k = r * 0.5522847f;
+        p.startNewSubPath (cx, cy - r);
+        p.cubicTo (cx - k, cy - r, cx - r, cy - k, cx - r, cy);
+        p.cubicTo (cx - r, cy + k, cx - k, cy + r, cx, cy + r);
+        p.cubicTo (cx + k, cy + r, cx + r, cy + k, cx + r, cy);
+        p.cubicTo (cx + r, cy - k, cx + k, cy - r, cx, cy - r);
+        p.closeSubPath();
+    }
 }

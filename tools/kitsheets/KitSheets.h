@@ -13,4 +13,6 @@ namespace KitSheets
     };
 
     std::vector<Sheet> drawAll();
+    // Labels, sliders, number boxes, knobs, modulation slots and the modulator looks.
+    std::vector<Sheet> drawControls();
 }

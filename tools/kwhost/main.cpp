@@ -14,6 +14,11 @@
 #include <iterator>
 #include <string>
 
+#if defined(_WIN32)
+ #include <fcntl.h>
+ #include <io.h>
+#endif
+
 namespace
 {
 const char* usageText =
@@ -182,6 +187,11 @@ bool writeFile (const std::string& path, const std::vector<uint8_t>& data)
 
 int main (int argc, char** argv)
 {
+   #if defined(_WIN32)
+    // Plain "\n" line ends as on Linux, so that listings from both builds compare byte for byte.
+    _setmode (_fileno (stdout), _O_BINARY);
+   #endif
+
     Options options;
     if (const auto complaint = parseOptions (argc, argv, options); ! complaint.empty())
     {

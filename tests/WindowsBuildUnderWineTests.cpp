@@ -1,0 +1,243 @@
+// The 32-bit Windows DLL, loaded under Wine through its VST 2 entry by the Windows
+// build of our command-line host, side by side with the Linux build: the DLL needs
+// only Windows itself, and both builds report the same identity, play the same MIDI
+// for the same transport and read each other's state chunks.
+//
+// tools/build-windows.sh makes the Windows build; without it (or without Wine) these
+// tests are skipped, unless KW_REQUIRE_WINDOWS_BUILD is set, as tools/run-tests.sh does.
+#include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
+
+namespace
+{
+struct Listing
+{
+    int exitCode = -1;
+    juce::String output;
+};
+
+// Runs a program and keeps what it printed on standard output.
+Listing runProgram (const juce::StringArray& command)
+{
+    juce::ChildProcess process;
+    Listing listing;
+    if (! process.start (command, juce::ChildProcess::wantStdOut))
+        return listing;
+
+    listing.output = process.readAllProcessOutput();
+    if (process.waitForProcessToFinish (120000))
+        listing.exitCode = (int) process.getExitCode();
+    else
+        process.kill();
+    return listing;
+}
+
+juce::File findOnPath (const juce::String& program)
+{
+    for (const auto& folder : juce::StringArray::fromTokens (juce::SystemStats::getEnvironmentVariable ("PATH", {}), ":", {}))
+        if (const auto candidate = juce::File::isAbsolutePath (folder) ? juce::File (folder).getChildFile (program) : juce::File();
+            candidate.existsAsFile())
+            return candidate;
+    return {};
+}
+
+juce::MemoryBlock contentsOf (const juce::File& file)
+{
+    juce::MemoryBlock data;
+    file.loadFileAsData (data);
+    return data;
+}
+
+enum class Build { linux64, windows32 };
+
+const char* nameOf (Build build) { return build == Build::linux64 ? "Linux" : "Windows (Wine)"; }
+
+// One run of a host: the transport settings and the files it reads and writes.
+struct Take
+{
+    juce::StringArray options;
+    juce::File midiOut, loadState, saveState;
+};
+
+class WindowsBuildUnderWine : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const juce::File windowsBuild (KW_TEST_WINDOWS_BUILD_DIR);
+        dll = windowsBuild.getChildFile ("KwVarnolt2_artefacts/Release/VST/KW-Varnolt2_free.dll");
+        windowsHost = windowsBuild.getChildFile ("tools/kwhost.exe");
+        winePrefix = windowsBuild.getChildFile ("wineprefix");
+        wine = findOnPath ("wine");
+
+        juce::String missing;
+        if (! dll.existsAsFile() || ! windowsHost.existsAsFile() || ! winePrefix.isDirectory())
+            missing = "no Windows build with a Wine prefix in " + windowsBuild.getFullPathName() + " (run tools/build-windows.sh)";
+        else if (! wine.existsAsFile())
+            missing = "wine is not installed";
+
+        if (missing.isEmpty())
+            return;
+
+        if (juce::SystemStats::getEnvironmentVariable ("KW_REQUIRE_WINDOWS_BUILD", {}).isNotEmpty())
+            FAIL() << missing;
+        else
+            GTEST_SKIP() << missing;
+    }
+
+    // Wine sees the Linux file system as drive Z:.
+    static juce::String pathFor (Build build, const juce::File& file)
+    {
+        return build == Build::windows32 ? "Z:" + file.getFullPathName() : file.getFullPathName();
+    }
+
+    // Plays a take on one build. File names in the listing are replaced by their
+    // role, so that listings of both builds compare as they are.
+    Listing play (Build build, const Take& take) const
+    {
+        juce::StringArray command;
+        if (build == Build::linux64)
+            command.addArray ({ KW_TEST_HOST_PATH, KW_TEST_PLUGIN_PATH });
+        else
+            command.addArray ({ "env", "WINEPREFIX=" + winePrefix.getFullPathName(), "WINEDEBUG=-all",
+                                "WINEDLLOVERRIDES=mscoree,mshtml=", wine.getFullPathName(),
+                                windowsHost.getFullPathName(), pathFor (build, dll) });
+        command.addArray (take.options);
+
+        juce::StringPairArray roles;
+        auto addFile = [&] (const char* option, const juce::File& file, const char* role)
+        {
+            if (file == juce::File())
+                return;
+            command.addArray ({ option, pathFor (build, file) });
+            roles.set (pathFor (build, file), role);
+        };
+        addFile ("--midi-out", take.midiOut, "<midi file>");
+        addFile ("--load-state", take.loadState, "<state in>");
+        addFile ("--save-state", take.saveState, "<state out>");
+
+        auto listing = runProgram (command);
+        for (const auto& path : roles.getAllKeys())
+            listing.output = listing.output.replace (path, roles[path]);
+        return listing;
+    }
+
+    juce::File dll, windowsHost, winePrefix, wine;
+};
+
+struct TakeFiles
+{
+    juce::TemporaryFile midi { ".mid" }, state { ".chunk" };
+};
+} // namespace
+
+TEST_F (WindowsBuildUnderWine, DllExportsBothEntriesAndImportsOnlyWindowsSystemLibraries)
+{
+    const auto dump = runProgram ({ "i686-w64-mingw32-objdump", "-p", dll.getFullPathName() });
+    ASSERT_EQ (dump.exitCode, 0) << dump.output;
+
+    const auto lines = juce::StringArray::fromLines (dump.output);
+    const auto exportTable = lines.indexOf ("[Ordinal/Name Pointer] Table");
+    ASSERT_GE (exportTable, 0) << dump.output;
+
+    juce::StringArray exported;
+    for (int i = exportTable + 1; i < lines.size() && lines[i].trim().isNotEmpty(); ++i)
+        exported.add (lines[i].fromFirstOccurrenceOf ("]", false, false).trim());
+    EXPECT_TRUE (exported.contains ("VSTPluginMain")) << exported.joinIntoString (" ");
+    EXPECT_TRUE (exported.contains ("main")) << exported.joinIntoString (" ");
+
+    // Every imported library must be one that Windows itself provides: Wine's
+    // system folder holds exactly those, and no MinGW runtime.
+    const auto systemFolder = winePrefix.getChildFile ("drive_c/windows/system32");
+    int imports = 0;
+    for (const auto& line : lines)
+    {
+        if (! line.trim().startsWith ("DLL Name:"))
+            continue;
+        ++imports;
+        const auto library = line.fromFirstOccurrenceOf ("DLL Name:", false, false).trim();
+        EXPECT_TRUE (systemFolder.getChildFile (library.toLowerCase()).existsAsFile()) << library;
+        EXPECT_FALSE (library.startsWithIgnoreCase ("libgcc") || library.startsWithIgnoreCase ("libstdc++")
+                      || library.startsWithIgnoreCase ("libwinpthread")) << library;
+    }
+    EXPECT_GT (imports, 0) << dump.output;
+}
+
+TEST_F (WindowsBuildUnderWine, ReportsTheSameIdentityAsTheLinuxBuild)
+{
+    const Take info { { "--info" }, {}, {}, {} };
+    const auto onLinux = play (Build::linux64, info);
+    const auto underWine = play (Build::windows32, info);
+
+    ASSERT_EQ (onLinux.exitCode, 0) << onLinux.output;
+    ASSERT_EQ (underWine.exitCode, 0) << underWine.output;
+    EXPECT_TRUE (underWine.output.contains ("unique id: Kw42")) << underWine.output;
+    EXPECT_EQ (underWine.output, onLinux.output);
+}
+
+TEST_F (WindowsBuildUnderWine, PlaysTheSameMidiAsTheLinuxBuild)
+{
+    // Tempi and block sizes that do not divide evenly, so that sample positions
+    // depend on how each build rounds.
+    const juce::StringArray transports[] = {
+        { "--bars", "4" },
+        { "--bars", "3", "--tempo", "133.7", "--rate", "48000", "--block", "100" },
+        { "--bars", "2", "--tempo", "87.25", "--rate", "96000", "--block", "1024" },
+    };
+
+    for (const auto& transport : transports)
+    {
+        SCOPED_TRACE (transport.joinIntoString (" "));
+        TakeFiles linuxFiles, wineFiles;
+        const auto onLinux = play (Build::linux64, { transport, linuxFiles.midi.getFile(), {}, {} });
+        const auto underWine = play (Build::windows32, { transport, wineFiles.midi.getFile(), {}, {} });
+
+        ASSERT_EQ (onLinux.exitCode, 0) << onLinux.output;
+        ASSERT_EQ (underWine.exitCode, 0) << underWine.output;
+        EXPECT_TRUE (underWine.output.contains ("played ")) << underWine.output;
+        EXPECT_EQ (underWine.output, onLinux.output);
+
+        const auto linuxMidi = contentsOf (linuxFiles.midi.getFile());
+        EXPECT_GT (linuxMidi.getSize(), 14u);
+        EXPECT_EQ (contentsOf (wineFiles.midi.getFile()), linuxMidi);
+    }
+}
+
+TEST_F (WindowsBuildUnderWine, StateChunksSavedByEitherBuildLoadInTheOther)
+{
+    const juce::StringArray transport { "--bars", "2", "--tempo", "128", "--block", "256" };
+
+    TakeFiles saved[2];
+    const Build builds[] = { Build::linux64, Build::windows32 };
+    for (int i = 0; i < 2; ++i)
+    {
+        const auto run = play (builds[i], { transport, {}, {}, saved[i].state.getFile() });
+        ASSERT_EQ (run.exitCode, 0) << nameOf (builds[i]) << "\n" << run.output;
+    }
+    const auto linuxChunk = contentsOf (saved[0].state.getFile());
+    ASSERT_GT (linuxChunk.getSize(), 0u);
+    EXPECT_EQ (contentsOf (saved[1].state.getFile()), linuxChunk);
+
+    // Each build's chunk, loaded by both builds: both play the same from it and
+    // keep it as it was.
+    for (int from = 0; from < 2; ++from)
+    {
+        SCOPED_TRACE (juce::String ("chunk saved by ") + nameOf (builds[from]));
+        const auto chunk = contentsOf (saved[from].state.getFile());
+        TakeFiles loaded[2];
+        Listing runs[2];
+
+        for (int by = 0; by < 2; ++by)
+        {
+            runs[by] = play (builds[by], { transport, loaded[by].midi.getFile(), saved[from].state.getFile(),
+                                           loaded[by].state.getFile() });
+            ASSERT_EQ (runs[by].exitCode, 0) << nameOf (builds[by]) << "\n" << runs[by].output;
+            EXPECT_TRUE (runs[by].output.contains ("loaded state: " + juce::String ((int) chunk.getSize()) + " bytes"))
+                << runs[by].output;
+            EXPECT_EQ (contentsOf (loaded[by].state.getFile()), chunk) << nameOf (builds[by]);
+        }
+
+        EXPECT_EQ (runs[1].output, runs[0].output);
+        EXPECT_EQ (contentsOf (loaded[1].midi.getFile()), contentsOf (loaded[0].midi.getFile()));
+    }
+}
