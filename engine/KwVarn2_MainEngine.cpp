@@ -40,17 +40,12 @@ struct KwVarn2_MainEngine::OwnedModels
 };
 
 KwVarn2_MainEngine::KwVarn2_MainEngine()
-    : KwVarn2_MainEngine (std::make_unique<OwnedModels>(), createStandInEngines())
+    : KwVarn2_MainEngine (std::make_unique<OwnedModels>())
 {
 }
 
-KwVarn2_MainEngine::KwVarn2_MainEngine (EngineList engineList)
-    : KwVarn2_MainEngine (std::make_unique<OwnedModels>(), std::move (engineList))
-{
-}
-
-KwVarn2_MainEngine::KwVarn2_MainEngine (std::unique_ptr<OwnedModels> models, EngineList engineList)
-    : KwVarn2_MainEngine (models->connections(), std::move (engineList))
+KwVarn2_MainEngine::KwVarn2_MainEngine (std::unique_ptr<OwnedModels> models)
+    : KwVarn2_MainEngine (models->connections(), createStandInEngines())
 {
     ownedModels = std::move (models);
 }

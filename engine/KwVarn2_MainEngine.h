@@ -44,8 +44,6 @@ public:
     // Stand-alone form: the engine keeps default models of its own and plays the
     // stand-in engine in every mode, until the processor hands over its models.
     KwVarn2_MainEngine();
-    // The same with the given engines in place of the stand-ins.
-    explicit KwVarn2_MainEngine (EngineList engineList);
     // engines[i] is the engine of sequencer mode i (Acid, Dark, M5816, Step16, Hexa, Euclid).
     KwVarn2_MainEngine (const Connections& connections, EngineList engineList);
     ~KwVarn2_MainEngine() override;
@@ -87,7 +85,7 @@ public:
 
 private:
     struct OwnedModels;
-    KwVarn2_MainEngine (std::unique_ptr<OwnedModels> models, EngineList engineList);
+    KwVarn2_MainEngine (std::unique_ptr<OwnedModels> models);
 
     struct StepState
     {

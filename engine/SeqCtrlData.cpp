@@ -244,27 +244,48 @@ void SeqCtrlData::readSnapshotsFromTree (juce::ValueTree tree)
                                    [this] (int i, const juce::ValueTree& properties) { readSnapshot (snapshots[i], properties); });
 }
 
-void SeqCtrlData::forEachSnapshotParameter (int snapshotIndex,
-                                            const std::function<void (const juce::String&, float)>& visit) const
-{
-    const auto& snapshot = snapshots[clampSnapshot (snapshotIndex)];
-
-    for (const auto& c : controlsInIdOrder)
-    {
-        const auto& control = snapshot.control (c.control);
-        visit (c.id, control.value.load());
-        for (int slot = 0; slot < SeqCtrlValue::numSlots; ++slot)
-        {
-            visit (sourceId (c.id, slot), (float) control.modSource[slot].load());
-            visit (depthId (c.id, slot), control.plainDepth[slot].load());
-        }
-    }
-
-    visit (velocityGlobalStepId.toString(), snapshot.velocityGlobalStep.load() ? 1.0f : 0.0f);
-    visit (gateGlobalStepId.toString(), snapshot.gateGlobalStep.load() ? 1.0f : 0.0f);
-}
-
 //==============================================================================
 int SeqCtrlData::getCurrentSnapshotClamped() const noexcept { return clampSnapshot (currentSnapshot.load()); }
 int SeqCtrlData::getSequencerModeClamped() const noexcept { return juce::jlimit (0, 5, (int) sequencerMode.load()); }
 int SeqCtrlData::getClockIndexClamped() const noexcept { return juce::jlimit (0, 9, (int) clockIndex.load()); }
+
+//==============================================================================
+void SeqCtrlData::forEachSnapshotParameter (int snapshotIndex,
+                                            const std::function<void (const juce::String&, float)>& visit) const
+{
+    static constexpr Control snapshotOrder[] = {
+        SeqCtrlSnapshot::directionControl, SeqCtrlSnapshot::clockMultiplierControl, SeqCtrlSnapshot::shuffleControl,
+        SeqCtrlSnapshot::startControl, SeqCtrlSnapshot::sizeControl, SeqCtrlSnapshot::velocityControl,
+        SeqCtrlSnapshot::gateControl, SeqCtrlSnapshot::accentControl, SeqCtrlSnapshot::resetCountControl,
+        SeqCtrlSnapshot::darkDirection1Control, SeqCtrlSnapshot::darkDirection2Control,
+        SeqCtrlSnapshot::darkOctave1Control, SeqCtrlSnapshot::darkOctave2Control,
+        SeqCtrlSnapshot::darkKnobRangeControl, SeqCtrlSnapshot::pitchShiftControl
+    };
+
+    auto idOf = [] (Control control)
+    {
+        for (const auto& c : controlsInIdOrder)
+            if (c.control == control)
+                return c.id;
+        jassertfalse;
+        return "";
+    };
+
+    const auto& snapshot = snapshots[clampSnapshot (snapshotIndex)];
+
+    for (auto control : snapshotOrder)
+        visit (idOf (control), snapshot.control (control).value.load());
+
+    visit (velocityGlobalStepId.toString(), snapshot.velocityGlobalStep.load() ? 1.0f : 0.0f);
+    visit (gateGlobalStepId.toString(), snapshot.gateGlobalStep.load() ? 1.0f : 0.0f);
+
+    for (int slot = 0; slot < SeqCtrlValue::numSlots; ++slot)
+    {
+        for (auto control : snapshotOrder)
+        {
+            const auto& value = snapshot.control (control);
+            visit (sourceId (idOf (control), slot), (float) value.modSource[slot].load());
+            visit (depthId (idOf (control), slot), value.plainDepth[slot].load());
+        }
+    }
+}

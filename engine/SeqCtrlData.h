@@ -30,6 +30,11 @@ public:
     void setParameterValue (const juce::String& id, double value, int snapshotIndex);
 
     void updateModActiveFlags (SeqCtrlSnapshot::Control control, int snapshotIndex);
+
+    // Visits every per-snapshot parameter of one snapshot with the value the user
+    // set (depths before the response curve), in the order a snapshot is applied.
+    void forEachSnapshotParameter (int snapshotIndex,
+                                   const std::function<void (const juce::String&, float)>& visit) const;
     void resetSnapshots();
 
     // Message thread: the twelve snapshots to and from the "SeqCtrl_Snapshot" tree.
@@ -37,10 +42,6 @@ public:
     void readSnapshotsFromTree (juce::ValueTree tree);
     static void writeSnapshot (const SeqCtrlSnapshot& snapshot, juce::ValueTree& tree);
     void readSnapshot (SeqCtrlSnapshot& snapshot, const juce::ValueTree& tree);
-
-    // Every per-snapshot parameter of one snapshot with the plain value the user
-    // set (depths before the response curve), for applying a snapshot to the host.
-    void forEachSnapshotParameter (int snapshotIndex, const std::function<void (const juce::String&, float)>& visit) const;
 
     const juce::StringArray& getParameterIds() const noexcept { return parameterIds; }
 

@@ -13,10 +13,11 @@ struct SeqCtrlValue
 
     std::atomic<float> value { 0.0f };
     std::atomic<float> modDepth[numSlots] { { 0.0f }, { 0.0f } };
+    // The depth as the user set it, before any response curve: what a snapshot
+    // writes back to the host parameters, so that switching snapshots keeps it.
+    std::atomic<float> plainDepth[numSlots] { { 0.0f }, { 0.0f } };
     std::atomic<int32_t> modSource[numSlots] { { 0 }, { 0 } };
     std::atomic<bool> modActive { false };
-    // The depths as the user set them; modDepth may hold them through a response curve.
-    std::atomic<float> plainDepth[numSlots] { { 0.0f }, { 0.0f } };
 
     // A slot modulates when it has a source and a depth other than 0.
     bool isSlotActive (int slot) const noexcept

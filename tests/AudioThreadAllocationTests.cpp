@@ -162,3 +162,51 @@ TEST (AudioThreadAllocation, AllModulationUnitsAndMacrosAllocateNothing)
     EXPECT_EQ (allocations, 0);
     EXPECT_GT (processor.modUnitDisplayValues[3].load(), 0.0f);
 }
+
+TEST (AudioThreadAllocation, TheEnginesAllocateNothingInAnyDirectionOrAction)
+{
+    for (const int mode : { 0, 3, 4 })
+    {
+        Kwvarnolt2_freeAudioProcessor processor;
+        processor.setParameterValue ("seq_mode", (float) mode);
+        processor.setParameterValue ("seq_dir", 5.0f);              // Acid: shuffle
+        processor.setParameterValue ("step16_stepact3", 3.0f);      // Step16: divide by 4
+        processor.setParameterValue ("step16_stepact6", 2.0f);
+        processor.setParameterValue ("step16_stepactdivmul6", 1.0f);
+        processor.setParameterValue ("step16_stepact9", 6.0f);
+        for (int k = 1; k <= 5; ++k)                                // Hexa: random moves and octaves
+        {
+            processor.setParameterValue ("hexa_stepact" + juce::String (k), 0.5f);
+            processor.setParameterValue ("hexa_stepoct" + juce::String (k), 0.5f);
+        }
+        processor.setParameterValue ("seq_reset", 5.0f);
+
+        FakePlayHead playHead;
+        processor.setPlayHead (&playHead);
+        processor.prepareToPlay (44100.0, 256);
+
+        juce::AudioBuffer<float> audio (2, 256);
+        juce::MidiBuffer midi;
+        long long position = 0;
+        auto runBlocks = [&] (int blocks)
+        {
+            for (int b = 0; b < blocks; ++b)
+            {
+                playHead.ppq = (double) position / 22050.0;
+                midi.clear();
+                processor.processBlock (audio, midi);
+                position += 256;
+            }
+        };
+
+        runBlocks (20);
+        long allocations = 0;
+        {
+            CountAllocations counter;
+            runBlocks (800);
+            allocations = counter.count();
+        }
+        EXPECT_EQ (allocations, 0) << "mode " << mode;
+        EXPECT_GT (processor.getMainEngine()->getNoteOutput().noteCounter, 0) << "mode " << mode;
+    }
+}
