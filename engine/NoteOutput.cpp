@@ -55,9 +55,13 @@ void NoteOutput::writeNoteOns (juce::MidiBuffer& out, const std::vector<SeqNote>
 
         for (auto& active : activeNotes)
         {
+            // A note cut short by a following one never ends before its own note-on:
+            // a note-off written ahead of its note-on would leave the note hanging.
+            const int32_t earliestEnd = active.startInBlock >= 0 ? active.startInBlock + 2 : 0;
+
             if (! active.legato)
             {
-                active.remainingSamples = juce::jmin (active.remainingSamples, juce::jmax (offset - 8, 0));
+                active.remainingSamples = juce::jmin (active.remainingSamples, juce::jmax (offset - 8, earliestEnd));
             }
             else if (active.noteNumber == pitch)
             {
@@ -68,7 +72,7 @@ void NoteOutput::writeNoteOns (juce::MidiBuffer& out, const std::vector<SeqNote>
             }
             else if (active.remainingSamples >= length)
             {
-                active.remainingSamples = (int32_t) ((double) length * 0.25);
+                active.remainingSamples = juce::jmax ((int32_t) ((double) length * 0.25), earliestEnd);
             }
         }
 
@@ -88,6 +92,7 @@ void NoteOutput::writeNoteOns (juce::MidiBuffer& out, const std::vector<SeqNote>
         active.channel = channelNumber;
         active.noteId = note.noteId;
         active.lengthSamples = length;
+        active.startInBlock = offset;
         activeNotes.push_back (active);
     }
 }
@@ -112,6 +117,7 @@ void NoteOutput::collectNoteOffs (std::vector<NoteOffEvent>& offs, int32_t numSa
     {
         const int32_t remaining = active.remainingSamples;
         active.remainingSamples = clampToInt ((int64_t) remaining - numSamples);
+        active.startInBlock = -1;
 
         if ((int64_t) remaining - numSamples <= 0)
         {

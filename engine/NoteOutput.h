@@ -24,6 +24,7 @@ public:
         int32_t channel = 1;
         int32_t noteId = 0;
         int32_t lengthSamples = 0;      // the length the note was given, bounds how far a tie holds it
+        int32_t startInBlock = -1;      // the note-on's sample in the current block; -1 for earlier blocks
     };
 
     static constexpr size_t reservedActiveNotes = 64;

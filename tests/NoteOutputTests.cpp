@@ -76,6 +76,24 @@ TEST_F (OutputFixture, NewNoteEndsTheSoundingOneJustBeforeIt)
     EXPECT_EQ (block ({ makeNote (65, 300, 1000) }), (std::vector<Event> { { 0x80, 64, 0, 291 }, { 0x90, 65, 64, 300 } }));
 }
 
+TEST_F (OutputFixture, NotesCloseTogetherInOneBlockNeverEndBeforeTheyStart)
+{
+    // The second note would cut the first eight samples before its own start, which
+    // lies before the first note's note-on: the first note still ends after it began.
+    const auto events = block ({ makeNote (60, 100, 1000), makeNote (64, 104, 1000) });
+    EXPECT_EQ (events, (std::vector<Event> { { 0x90, 60, 64, 100 }, { 0x80, 60, 0, 101 }, { 0x90, 64, 64, 104 } }));
+
+    // A tied note of another pitch overlapping a note started in the same block.
+    NoteOutput tiedOutput;
+    juce::MidiBuffer out;
+    tiedOutput.writeNoteOns (out, { makeNote (60, 300, 100000, true), makeNote (62, 310, 1000) }, trigger, samplesPerTick, false, 512);
+    std::vector<NoteOffEvent> offs;
+    tiedOutput.collectNoteOffs (offs, 512);
+    ASSERT_EQ (offs.size(), 1u);
+    EXPECT_EQ (offs[0].noteNumber, 60);
+    EXPECT_GT (offs[0].samplePosition, 300);
+}
+
 TEST_F (OutputFixture, TiedNotesContinueOrOverlapAQuarter)
 {
     block ({ makeNote (60, 0, 3000, true) });
