@@ -1,29 +1,16 @@
 #pragma once
 
+#include "engine/DepthCurveTableSet.h"
+
 #include <juce_core/juce_core.h>
-#include <juce_dsp/juce_dsp.h>
 
 // Response curves for modulation depths, f(x) = 3 x^a - 2 x^b on [0, 1]: small depths
 // are reduced strongly, large ones reach 1 with a gentle slope. Sampled once into
 // tables shared by every holder in the process (hold a
 // juce::SharedResourcePointer<ModCurveTables>), so that applying a depth on the
-// audio thread is a table lookup instead of two power functions.
-class ModCurveTables
+// audio thread is a table lookup instead of two power functions. Single precision.
+class ModCurveTables : public DepthCurveTableSet<float>
 {
-public:
-    static constexpr size_t numPoints = 512;
-
-    ModCurveTables();
-
-    juce::dsp::LookupTableTransform<float> curve1, curve2, curve3;
-
-    // The curves themselves, evaluated in single precision with single-precision exponents.
-    static float evaluateCurve1 (float x) noexcept;
-    static float evaluateCurve2 (float x) noexcept;
-    static float evaluateCurve3 (float x) noexcept;
-
-private:
-    JUCE_DECLARE_NON_COPYABLE (ModCurveTables)
 };
 
 // A curve applied to a signed depth: odd-symmetric, 0 for exactly 0 without touching
