@@ -55,9 +55,24 @@ void NoteOutput::writeNoteOns (juce::MidiBuffer& out, const std::vector<SeqNote>
 
         for (auto& active : activeNotes)
         {
-            if (! active.legato)
+            if (active.startOffset == offset && active.channel == channelIndex (channel) + 1)
             {
-                active.remainingSamples = juce::jmin (active.remainingSamples, juce::jmax (offset - 8, 0));
+                // Part of the same chord: keeps sounding; the same pitch again only
+                // lengthens it.
+                if (active.noteNumber == pitch)
+                {
+                    const auto remaining = clampToInt (juce::jmax ((int64_t) minimumLength + offset, (int64_t) length + offset - 5));
+                    active.remainingSamples = juce::jmax (active.remainingSamples, remaining);
+                    active.lengthSamples = juce::jmax (active.lengthSamples, length);
+                    pitch = -1;
+                }
+            }
+            else if (! active.legato)
+            {
+                // Ended just before the new note, but never before its own note-on
+                // earlier in this block.
+                const int32_t earliestEnd = active.startOffset >= 0 ? active.startOffset + 2 : 0;
+                active.remainingSamples = juce::jmin (active.remainingSamples, juce::jmax (offset - 8, earliestEnd));
             }
             else if (active.noteNumber == pitch)
             {
@@ -88,6 +103,7 @@ void NoteOutput::writeNoteOns (juce::MidiBuffer& out, const std::vector<SeqNote>
         active.channel = channelNumber;
         active.noteId = note.noteId;
         active.lengthSamples = length;
+        active.startOffset = offset;
         activeNotes.push_back (active);
     }
 }
@@ -110,6 +126,7 @@ void NoteOutput::collectNoteOffs (std::vector<NoteOffEvent>& offs, int32_t numSa
 {
     for (auto& active : activeNotes)
     {
+        active.startOffset = -1;
         const int32_t remaining = active.remainingSamples;
         active.remainingSamples = clampToInt ((int64_t) remaining - numSamples);
 
