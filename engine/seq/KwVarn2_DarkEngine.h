@@ -26,17 +26,16 @@ public:
                         int32_t& stepSampleOffset, int32_t stepCounter, int32_t resetInterval,
                         int32_t snapshotIndex, const SeqCtrlSnapshot* ctrl, int32_t numSamples) override;
 
-    // The next step (0..15) of snapshot s in the row directions d1 and d2 (0 forward,
-    // 1 backward, 2 random), or -1. Always returns: a search in which a number of
-    // fresh passes in a row yield no step gives up with -1.
-    int nextStep (int d1, int d2, const DarkSeqSnapshot& s) noexcept;
-
     // Fresh passes one search may start before it gives up. In the ordered
     // directions a pass that yields nothing will never yield anything; in the random
     // direction the row orders change from pass to pass, so a few more are tried.
     static constexpr int maximumPassesPerSearch = 32;
 
 private:
+    // The next step (0..15) of snapshot s in the row directions d1 and d2 (0 forward,
+    // 1 backward, 2 random), or -1. Always returns: a search in which a number of
+    // fresh passes in a row yield no step gives up with -1.
+    int nextStep (int d1, int d2, const DarkSeqSnapshot& s) noexcept;
     void restart() noexcept;
     void refillQueues() noexcept;
     static bool isSkipped (const DarkSeqSnapshot& s, int step) noexcept;

@@ -27,8 +27,6 @@ public:
                         int32_t& stepSampleOffset, int32_t stepCounter, int32_t resetInterval,
                         int32_t snapshotIndex, const SeqCtrlSnapshot* ctrl, int32_t numSamples) override;
 
-    const EuclidRhythm& getPattern (int track) const noexcept { return patterns[(size_t) juce::jlimit (0, numTracks - 1, track)]; }
-
 private:
     struct StepContext
     {

@@ -173,6 +173,10 @@ void KwVarn2_M5816Engine::generateNotes (std::vector<SeqNote>& notes, bool& step
         const SearchContext search { &s, stepSampleOffset, numSamples, samplesPerTick, ticksPerStep };
         step = nextStep (truncateWithin (direction, -1, 6), truncateWithin (start, 0, 15), truncateWithin (size + 1.0, 0, 16), search);
 
+        // A step start without a step still ends what a divided step had pending.
+        if (step < 0)
+            repeat.clear();
+
         if (repeat.mode == 2 && repeat.hasMarks())
         {
             step = repeat.nextRepeatedStep();

@@ -24,13 +24,13 @@ public:
                         int32_t& stepSampleOffset, int32_t stepCounter, int32_t resetInterval,
                         int32_t snapshotIndex, const SeqCtrlSnapshot* ctrl, int32_t numSamples) override;
 
+private:
     // Note count per count code 0..6: divide into 4, 3, 2; plain; hold for 2, 3, 4.
     static constexpr int repeatCounts[7] { 4, 3, 2, 1, 2, 3, 4 };
 
     // The count code of a step, held to the seven known ones.
     static int countCodeOf (const M5816SeqSnapshot& s, int step) noexcept;
 
-private:
     struct BlockContext
     {
         const M5816SeqSnapshot* snapshot;
