@@ -55,12 +55,25 @@ void NoteOutput::writeNoteOns (juce::MidiBuffer& out, const std::vector<SeqNote>
 
         for (auto& active : activeNotes)
         {
-            // A note cut short by a following one never ends before its own note-on:
-            // a note-off written ahead of its note-on would leave the note hanging.
-            const int32_t earliestEnd = active.startInBlock >= 0 ? active.startInBlock + 2 : 0;
+            // A note cut short by a following one never ends before its own note-on
+            // earlier in this block: a note-off ahead of its note-on leaves it hanging.
+            const int32_t earliestEnd = active.startOffset >= 0 ? active.startOffset + 2 : 0;
 
-            if (! active.legato)
+            if (active.startOffset == offset && active.channel == channelIndex (channel) + 1)
             {
+                // Part of the same chord: keeps sounding; the same pitch again only
+                // lengthens it.
+                if (active.noteNumber == pitch)
+                {
+                    const auto remaining = clampToInt (juce::jmax ((int64_t) minimumLength + offset, (int64_t) length + offset - 5));
+                    active.remainingSamples = juce::jmax (active.remainingSamples, remaining);
+                    active.lengthSamples = juce::jmax (active.lengthSamples, length);
+                    pitch = -1;
+                }
+            }
+            else if (! active.legato)
+            {
+                // Ended just before the new note.
                 active.remainingSamples = juce::jmin (active.remainingSamples, juce::jmax (offset - 8, earliestEnd));
             }
             else if (active.noteNumber == pitch)
@@ -92,7 +105,7 @@ void NoteOutput::writeNoteOns (juce::MidiBuffer& out, const std::vector<SeqNote>
         active.channel = channelNumber;
         active.noteId = note.noteId;
         active.lengthSamples = length;
-        active.startInBlock = offset;
+        active.startOffset = offset;
         activeNotes.push_back (active);
     }
 }
@@ -115,9 +128,9 @@ void NoteOutput::collectNoteOffs (std::vector<NoteOffEvent>& offs, int32_t numSa
 {
     for (auto& active : activeNotes)
     {
+        active.startOffset = -1;
         const int32_t remaining = active.remainingSamples;
         active.remainingSamples = clampToInt ((int64_t) remaining - numSamples);
-        active.startInBlock = -1;
 
         if ((int64_t) remaining - numSamples <= 0)
         {

@@ -12,6 +12,9 @@
 // with the system's monophonic phrasing: a new note ends the sounding ones just before
 // its own note-on, a tied note of the same pitch continues instead of retriggering,
 // and a tied note is held across blocks that play nothing while the sequencer runs.
+// Notes that start at the same sample sound together as a chord (an engine with
+// several tracks): they do not end each other, a repeated pitch in a chord starts
+// once, and no note ever ends before its own note-on.
 class NoteOutput
 {
 public:
@@ -24,7 +27,7 @@ public:
         int32_t channel = 1;
         int32_t noteId = 0;
         int32_t lengthSamples = 0;      // the length the note was given, bounds how far a tie holds it
-        int32_t startInBlock = -1;      // the note-on's sample in the current block; -1 for earlier blocks
+        int32_t startOffset = -1;       // its note-on position in the current block, -1 when it began earlier
     };
 
     static constexpr size_t reservedActiveNotes = 64;

@@ -60,8 +60,11 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     // SnapshotModelAdapter over the model).
     setSharedControlsModel (&seqCtrlModel);
     setEngineModel (0, &acidModel);
+    setEngineModel (1, &darkModel);
+    setEngineModel (2, &m5816Model);
     setEngineModel (3, &step16Model);
     setEngineModel (4, &hexaModel);
+    setEngineModel (5, &euclidModel);
     addOwners();
     initParameterIdLists();
 
@@ -73,7 +76,8 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     connections.effects = { &midiFxOctData, &midiFxTranspData, &midiFxHarmonizerData, &midiFxScaleData, &midiFxVeloData,
                             &midiFxNoteChanceData, &midiFxNoteEchoData, &midiFxMidiCtrlData, &midiFxCcData, &rackOrder };
     connections.modulation = modRecords;
-    mainEngine = std::make_unique<KwVarn2_MainEngine> (connections, createSeqEngineList ({ &acidSeqData, &step16SeqData, &hexaSeqData }));
+    mainEngine = std::make_unique<KwVarn2_MainEngine> (connections, createSeqEngineList ({ &acidSeqData, &step16SeqData, &hexaSeqData,
+                                                                                             &darkSeqData, &m5816SeqData, &euclidSeqData }));
 
     constructed = false;
     buildStateTrees();

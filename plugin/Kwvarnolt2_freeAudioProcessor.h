@@ -6,6 +6,9 @@
 #include "engine/SnapshotChainerData.h"
 #include "engine/midifx/MidiFxCcData.h"
 #include "engine/seq/AcidSeqData.h"
+#include "engine/seq/DarkSeqData.h"
+#include "engine/seq/EuclidSeqData.h"
+#include "engine/seq/M5816SeqData.h"
 #include "engine/seq/HexaSeqData.h"
 #include "engine/seq/Step16SeqData.h"
 #include "engine/midifx/MidiFxHarmonizerData.h"
@@ -154,8 +157,11 @@ public:
     MidiRecData midiRecData;
 
     AcidSeqData acidSeqData;
+    DarkSeqData darkSeqData;
+    M5816SeqData m5816SeqData;
     Step16SeqData step16SeqData;
     HexaSeqData hexaSeqData;
+    EuclidSeqData euclidSeqData;
 
     juce::CriticalSection snapshotLock;
 
@@ -183,8 +189,11 @@ private:
 
     SnapshotModelAdapter<SeqCtrlData> seqCtrlModel { seqCtrlData };
     SnapshotModelAdapter<AcidSeqData> acidModel { acidSeqData };
+    SnapshotModelAdapter<DarkSeqData> darkModel { darkSeqData };
+    SnapshotModelAdapter<M5816SeqData> m5816Model { m5816SeqData };
     SnapshotModelAdapter<Step16SeqData> step16Model { step16SeqData };
     SnapshotModelAdapter<HexaSeqData> hexaModel { hexaSeqData };
+    SnapshotModelAdapter<EuclidSeqData> euclidModel { euclidSeqData };
     SnapshotModel* sharedControls = nullptr;
     std::array<SnapshotModel*, numEngineModels> engineModels {};
     std::vector<std::unique_ptr<ParameterOwner>> owners;

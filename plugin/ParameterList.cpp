@@ -328,9 +328,10 @@ void ParameterList::build()
 
     // The engines' parameters, in the order Acid, Dark, M5816, Step16, Euclid.
     addAcid();
-    // The Dark and M5816 engines' parameters go here, before Step16's.
+    addDark();
+    addM5816();
     addStep16();
-    // The Euclid engine's parameters go here.
+    addEuclid();
 }
 
 void ParameterList::addAcid()
@@ -365,6 +366,66 @@ void ParameterList::addStep16()
         add ("step16_stepact" + n, "Step16 Step Act" + n, 0, 7, 1, 0);
         add ("step16_stepactdivmul" + n, "Step16 Div/Mul" + n, 0, 1, 1, 0);
         add ("step16_prob" + n, "Step16 Prob" + n, 0, 1, 0, 1);
+    }
+}
+
+void ParameterList::addDark()
+{
+    for (int s = 1; s <= 16; ++s)
+    {
+        const auto n = num (s);
+        addModulatable ("darkseq_pitch" + n, "DarkSEQ Pitch" + n, 0, 1, 0, 0);
+        add ("darkseq_buttona" + n, "DarkSEQ Trigger" + n, 0, 2, 1, 0);
+        add ("darkseq_buttonb" + n, "DarkSEQ Flow" + n, 0, 2, 1, 0);
+    }
+}
+
+void ParameterList::addM5816()
+{
+    for (int s = 1; s <= 16; ++s)
+    {
+        const auto n = num (s);
+        addModulatable ("m5816_pitch" + n, "M5816 Pitch" + n, 0, 12, 1, 0);
+        add ("m5816_oct" + n, "M5816 Oct" + n, -2, 2, 1, 0);
+        addOneSlot ("m5816_oct" + n, "M5816 Oct" + n);
+        add ("m5816_velo" + n, "M5816 Velo" + n, 0, 1, 0, 0.63f);
+        addOneSlot ("m5816_velo" + n, "M5816 Velo" + n);
+        add ("m5816_gate" + n, "M5816 Gate" + n, 0, 1, 0, 0.5f);
+        addOneSlot ("m5816_gate" + n, "M5816 Gate" + n);
+        add ("m5816_scount" + n, "M5816 Count" + n, 0, 6, 1, 3);
+        for (int j = 1; j <= 4; ++j)
+            addSwitch ("m5816_step" + n + "_subonoff" + num (j), "M5816 Step" + n + " Sub On" + num (j), 1);
+        for (int j = 1; j <= 3; ++j)
+            addSwitch ("m5816_step" + n + "_subconnect" + num (j), "M5816 Step" + n + " Sub Tie" + num (j), 0);
+        addSwitch ("m5816_sld" + n, "M5816 Slide" + n, 0);
+        addSwitch ("m5816_skip" + n, "M5816 Skip" + n, 0);
+        addSwitch ("m5816_on" + n, "M5816 On" + n, 1);
+        add ("m5816_prob" + n, "M5816 Prob" + n, 0, 1, 0, 1);
+    }
+}
+
+void ParameterList::addEuclid()
+{
+    // Steps - 1, pulses - 1, rotation and pitch of tracks 1..4.
+    const float shapes[4][4] = { { 15, 3, 0, 60 }, { 7, 1, 2, 64 }, { 11, 2, 6, 67 }, { 7, 5, 0, 71 } };
+
+    for (int t = 1; t <= 4; ++t)
+    {
+        const auto id = "euclid_trk" + num (t);
+        const auto name = "Euclid Trk" + num (t);
+        const auto* shape = shapes[t - 1];
+        addSwitch (id + "_onoff", name + " On", 1);
+        add (id + "_pmodrng", name + " Pitch Mod Range", 0, 4, 1, 0);
+        addSwitch (id + "_prelmode", name + " Pitch Relative", 0);
+        addModulatable (id + "_steps", name + " Steps", 0, 15, 1, shape[0]);
+        addModulatable (id + "_pulse", name + " Pulses", 0, 15, 1, shape[1]);
+        addModulatable (id + "_rot", name + " Rotation", 0, 15, 1, shape[2]);
+        addModulatable (id + "_pitch", name + " Pitch", 0, 127, 1, shape[3]);
+        addModulatable (id + "_velo", name + " Velo", 0, 1, 0, 0.63f);
+        addModulatable (id + "_gate", name + " Gate", 0, 1, 0, 0.5f);
+        addModulatable (id + "_acc", name + " Acc", 0, 1, 0, 0);
+        addModulatable (id + "_pshift", name + " Pitch Shift", -24, 24, 1, 0);
+        add (id + "_prob", name + " Prob", 0, 1, 0, 1);
     }
 }
 

@@ -67,5 +67,8 @@ private:
     void addMidiCc();
 
     void addAcid();
+    void addDark();
+    void addM5816();
     void addStep16();
+    void addEuclid();
 };

@@ -210,3 +210,45 @@ TEST (AudioThreadAllocation, TheEnginesAllocateNothingInAnyDirectionOrAction)
         EXPECT_GT (processor.getMainEngine()->getNoteOutput().noteCounter, 0) << "mode " << mode;
     }
 }
+
+TEST (AudioThreadAllocation, EveryEngineAllocatesNothing)
+{
+    for (int mode = 0; mode < 6; ++mode)
+    {
+        Kwvarnolt2_freeAudioProcessor processor;
+        FakePlayHead playHead;
+        processor.setPlayHead (&playHead);
+        processor.prepareToPlay (44100.0, 512);
+        processor.setParameterValue ("seq_mode", (float) mode);
+        processor.setParameterValue ("seq_clock", 9.0f);
+        // Random rows and a jump for Dark, a divided step for M5816.
+        processor.setParameterValue ("darkseq_dir1", 2.0f);
+        processor.setParameterValue ("darkseq_buttonb12", 1.0f);
+        processor.setParameterValue ("m5816_scount1", 0.0f);
+        processor.setParameterValue ("m5816_scount2", 6.0f);
+
+        juce::AudioBuffer<float> audio (2, 512);
+        juce::MidiBuffer midi;
+        long long position = 0;
+        auto runBlocks = [&] (int blocks)
+        {
+            for (int b = 0; b < blocks; ++b)
+            {
+                playHead.ppq = (double) position / 22050.0;
+                midi.clear();
+                processor.processBlock (audio, midi);
+                position += 512;
+            }
+        };
+
+        runBlocks (40);
+        long allocations = 0;
+        {
+            CountAllocations counter;
+            runBlocks (400);
+            allocations = counter.count();
+        }
+        EXPECT_EQ (allocations, 0) << "mode " << mode;
+        EXPECT_GT (processor.getMainEngine()->getNoteOutput().noteCounter, 0) << "mode " << mode;
+    }
+}

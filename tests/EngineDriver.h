@@ -20,6 +20,14 @@ struct EngineDriver
     // One call; a step start advances the step counter unless the engine reports a repeat.
     SeqNote run (KwSeqEngBase& engine, bool stepStart = true, int32_t stepOffset = 0, int32_t numSamples = 512)
     {
+        call (engine, stepStart, stepOffset, numSamples);
+        EXPECT_EQ (notes.size(), 1u);
+        return notes.empty() ? SeqNote::empty() : notes.front();
+    }
+
+    // One call, however many records the engine appends.
+    const std::vector<SeqNote>& call (KwSeqEngBase& engine, bool stepStart = true, int32_t stepOffset = 0, int32_t numSamples = 512)
+    {
         notes.clear();
         triggered = stepStart;
         repeat = false;
@@ -29,8 +37,7 @@ struct EngineDriver
                               counter, resetInterval, snapshot, &ctrl, numSamples);
         if (stepStart && ! repeat)
             ++counter;
-        EXPECT_EQ (notes.size(), 1u);
-        return notes.empty() ? SeqNote::empty() : notes.front();
+        return notes;
     }
 
     // The steps shown and the note numbers played (-1 for none) over n step starts.

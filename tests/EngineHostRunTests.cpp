@@ -87,3 +87,34 @@ TEST (EngineHostRun, HexaWalksTheRingOfItsReset)
     }, 16);
     EXPECT_EQ (notes, (std::vector<int> { 48, 49, 50, 51, 52, 53, 54, 49, 50, 51, 52, 53, 54, 49, 50, 51 }));
 }
+
+TEST (EngineHostRun, DarkPlaysUpToItsJumpWithAnOffStepSilent)
+{
+    const auto notes = playThroughHost ([] (Processor& p)
+    {
+        p.setParameterValue ("seq_mode", 1.0f);
+        for (int s = 1; s <= 16; ++s)
+            p.setParameterValue ("darkseq_pitch" + juce::String (s), (float) (s - 1) / 12.0f);
+        p.setParameterValue ("darkseq_buttona3", 1.0f);
+        p.setParameterValue ("darkseq_buttonb6", 1.0f);
+    }, 12);
+    EXPECT_EQ (notes, (std::vector<int> { 48, 49, 51, 52, 53, 48, 49, 51, 52, 53, 48, 49 }));
+}
+
+TEST (EngineHostRun, M5816DividesAStepAndPassesOverASkippedOne)
+{
+    const auto notes = playThroughHost ([] (Processor& p)
+    {
+        p.setParameterValue ("seq_mode", 2.0f);
+        setPitches (p, "m5816_pitch", 16);
+        p.setParameterValue ("m5816_scount2", 2.0f);
+        p.setParameterValue ("m5816_skip6", 1.0f);
+    }, 16);
+    EXPECT_EQ (notes, (std::vector<int> { 48, 49, 49, 50, 51, 52, 54, 55, 56, 57, 58, 59, 60, 48, 49, 50 }));
+}
+
+TEST (EngineHostRun, EuclidPlaysItsFourDefaultTracksTogether)
+{
+    const auto notes = playThroughHost ([] (Processor& p) { p.setParameterValue ("seq_mode", 5.0f); }, 12);
+    EXPECT_EQ (notes, (std::vector<int> { 60, 71, 71, 64, 67, 71, 60, 71, 71, 64, 67, 71 }));
+}

@@ -1,9 +1,11 @@
-// The three engines inside the main engine, driven by a fake play head: they play
+// The engines inside the main engine, driven by a fake play head: they play
 // on the clock's step grid with the lengths the gate gives, in the mode selected.
 #include "SequencerTestRig.h"
 #include "engine/seq/SeqEngineList.h"
 #include "engine/seq/AcidSeqData.h"
+#include "engine/seq/DarkSeqData.h"
 #include "engine/seq/HexaSeqData.h"
+#include "engine/seq/M5816SeqData.h"
 #include "engine/seq/Step16SeqData.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +41,12 @@ struct EngineModels
         acid.buildParameterIds();
         step16.buildParameterIds();
         hexa.buildParameterIds();
+        dark.buildParameterIds();
+        m5816.buildParameterIds();
         for (int s = 1; s <= 16; ++s)
         {
+            dark.parameterChanged ("darkseq_pitch" + juce::String (s), ((s - 1) % 13) / 12.0, 0);
+            m5816.parameterChanged ("m5816_pitch" + juce::String (s), (s - 1) % 13, 0);
             acid.parameterChanged ("seq_pitch" + juce::String (s), (s - 1) % 13, 0);
             step16.parameterChanged ("step16_pitch" + juce::String (s), (s - 1) % 13, 0);
         }
@@ -51,6 +57,8 @@ struct EngineModels
     AcidSeqData acid;
     Step16SeqData step16;
     HexaSeqData hexa;
+    DarkSeqData dark;
+    M5816SeqData m5816;
 };
 } // namespace
 
@@ -59,6 +67,8 @@ TEST (EnginesInTheMainEngine, PlayOnTheStepGridWithTheirPitchesAndGateLengths)
     struct Case { int mode; std::vector<int> numbers; };
     const Case cases[] = {
         { 0, { 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 48, 49, 50 } },
+        { 1, { 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 48, 49, 50 } },
+        { 2, { 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 48, 49, 50 } },
         { 3, { 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 48, 49, 50 } },
         { 4, { 48, 49, 50, 51, 52, 53, 54, 49, 50, 51, 52, 53, 54, 49, 50, 51 } },
     };
@@ -71,7 +81,8 @@ TEST (EnginesInTheMainEngine, PlayOnTheStepGridWithTheirPitchesAndGateLengths)
     for (const auto& c : cases)
     {
         EngineModels models;
-        SequencerTestRig rig (44100.0, 512, 120.0, createSeqEngineList ({ &models.acid, &models.step16, &models.hexa }));
+        SequencerTestRig rig (44100.0, 512, 120.0, createSeqEngineList ({ &models.acid, &models.step16, &models.hexa,
+                                                                                             &models.dark, &models.m5816 }));
         rig.seqCtrl.parameterChanged ("seq_mode", (double) c.mode, 0);
 
         const auto notes = pairNotes (rig.runSamples (44100 * 2));

@@ -23,6 +23,9 @@ std::map<juce::String, float> snapshotParameters (Processor& p)
         p.acidSeqData.forEachSnapshotParameter (s, collect);
         p.step16SeqData.forEachSnapshotParameter (s, collect);
         p.hexaSeqData.forEachSnapshotParameter (s, collect);
+        p.darkSeqData.forEachSnapshotParameter (s, collect);
+        p.m5816SeqData.forEachSnapshotParameter (s, collect);
+        p.euclidSeqData.forEachSnapshotParameter (s, collect);
     }
     return all;
 }
@@ -43,6 +46,20 @@ void fillSomeSnapshots (Processor& p)
     set (p, "step16_velo2", 0.1f);
     set (p, "step16_gate9_modsrc1", 12.0f);
     set (p, "step16_gate9_moddep1", 0.3f);
+    set (p, "darkseq_pitch7", 0.4f);
+    set (p, "darkseq_buttonb4", 1.0f);
+    set (p, "darkseq_buttonb10", 1.0f);
+    set (p, "darkseq_pitch7_modsrc2", 3.0f);
+    set (p, "darkseq_pitch7_moddep2", -0.25f);
+    set (p, "m5816_scount3", 1.0f);
+    set (p, "m5816_step3_subonoff2", 0.0f);
+    set (p, "m5816_step3_subconnect1", 1.0f);
+    set (p, "m5816_oct5_modsrc1", 2.0f);
+    set (p, "m5816_oct5_moddep1", 0.5f);
+    set (p, "euclid_trk2_steps", 11.0f);
+    set (p, "euclid_trk3_prelmode", 1.0f);
+    set (p, "euclid_trk4_rot_modsrc2", 9.0f);
+    set (p, "euclid_trk4_rot_moddep2", 0.125f);
 }
 } // namespace
 
@@ -70,6 +87,23 @@ TEST (EngineSnapshotTrees, AllTwelveSnapshotsSurviveTheHostChunk)
     EXPECT_FALSE (restored.acidSeqData.snapshots[3].on[3].load());
     EXPECT_TRUE (restored.step16SeqData.snapshots[11].gateMod.modActive[8].load());
     EXPECT_EQ (restored.step16SeqData.snapshots[11].stepAction[5].load(), 6);
+
+    const auto& dark = restored.darkSeqData.snapshots[11];
+    EXPECT_TRUE (dark.pitchModActive[6].load());
+    EXPECT_EQ (dark.numJumps.load(), 2);
+    EXPECT_EQ (dark.firstJump.load(), 3);
+    EXPECT_EQ (dark.lastJump.load(), 9);
+    const auto& m5816 = restored.m5816SeqData.snapshots[11];
+    EXPECT_EQ (m5816.countCode[2].load(), 1);
+    EXPECT_FALSE (m5816.subStepPlay[2][1].load());
+    EXPECT_TRUE (m5816.subStepTie[2][0].load());
+    EXPECT_TRUE (m5816.octaveMod.modActive[4].load());
+    const auto& euclid = restored.euclidSeqData.snapshots[11];
+    EXPECT_EQ (euclid.tracks[1].controls[EuclidTrack::steps].value.load(), 11.0f);
+    EXPECT_TRUE (euclid.tracks[2].relativePitch.load());
+    EXPECT_TRUE (euclid.tracks[3].controls[EuclidTrack::rotation].modActive.load());
+    for (const auto& flag : restored.euclidSeqData.rebuildPattern)
+        EXPECT_TRUE (flag.load());
 }
 
 TEST (EngineSnapshotTrees, SwitchingSnapshotsKeepsTheDepthsTheUserSet)
@@ -106,10 +140,14 @@ TEST (EngineSnapshotTrees, DamagedTreesLoadDefaultsOrClampedValues)
     auto* hexa = document->getChildByName ("Hexa_Snapshot");
     auto* acid = document->getChildByName ("Acid_Snapshot");
     auto* step16 = document->getChildByName ("Step16_Snapshot");
+    auto* dark = document->getChildByName ("Dark_Snapshot");
+    auto* m5816 = document->getChildByName ("M5816_Snapshot");
+    auto* euclid = document->getChildByName ("Euclid_Snapshot");
     ASSERT_TRUE (hexa != nullptr && acid != nullptr && step16 != nullptr);
+    ASSERT_TRUE (dark != nullptr && m5816 != nullptr && euclid != nullptr);
 
     // Snapshot 4 (index 3) goes missing in all three trees.
-    for (auto* tree : { hexa, acid, step16 })
+    for (auto* tree : { hexa, acid, step16, dark, m5816, euclid })
         tree->removeChildElement (tree->getChildByName ("snap4"), true);
 
     struct Damage { juce::XmlElement* tree; const char* attribute; const char* text; };
@@ -127,6 +165,13 @@ TEST (EngineSnapshotTrees, DamagedTreesLoadDefaultsOrClampedValues)
         { step16, "step16_stepactdivmul1", "-7" },
         { step16, "step16_prob1", "abc" },
         { step16, "step16_velo1_moddep1", "1e30" },
+        { dark, "darkseq_buttonb1", "7" },
+        { dark, "numbjumps", "5" },
+        { dark, "firstjump", "99" },
+        { m5816, "m5816_scount1", "42" },
+        { m5816, "m5816_step1_subonoff1", "0" },
+        { euclid, "euclid_trk1_steps", "nan" },
+        { euclid, "euclid_trk1_pulse_modsrc1", "13" },
     };
     for (const auto& d : damage)
         d.tree->getChildByName ("snap1")->setAttribute (d.attribute, d.text);
@@ -161,6 +206,19 @@ TEST (EngineSnapshotTrees, DamagedTreesLoadDefaultsOrClampedValues)
     EXPECT_EQ (s.probability[0].load(), 0.0f);
     EXPECT_EQ (s.velocityMod.modDepth[0].load(), 1.0f);
 
+    // Flow and count codes are held to their ranges; the jump summary follows the steps.
+    EXPECT_EQ (restored.darkSeqData.snapshots[0].buttonB[0].load(), 2);
+    EXPECT_EQ (restored.darkSeqData.snapshots[0].numJumps.load(), 0);
+    EXPECT_EQ (restored.darkSeqData.snapshots[0].firstJump.load(), -1);
+    EXPECT_EQ (restored.darkSeqData.snapshots[0].stopPosition.load(), 0);
+    EXPECT_EQ (restored.darkSeqData.snapshots[3].pitch[6].load(), 0.0f);
+    EXPECT_EQ (restored.m5816SeqData.snapshots[0].countCode[0].load(), 6);
+    EXPECT_FALSE (restored.m5816SeqData.snapshots[0].subStepPlay[0][0].load());
+    EXPECT_EQ (restored.m5816SeqData.snapshots[3].countCode[2].load(), 3);
+    EXPECT_EQ (restored.euclidSeqData.snapshots[0].tracks[0].controls[EuclidTrack::steps].value.load(), 15.0f);
+    EXPECT_EQ (restored.euclidSeqData.snapshots[0].tracks[0].controls[EuclidTrack::pulses].modSource[0].load(), 0);
+    EXPECT_EQ (restored.euclidSeqData.snapshots[3].tracks[1].controls[EuclidTrack::steps].value.load(), 7.0f);
+
     // The snapshots the damage did not reach read as written.
     EXPECT_EQ (restored.step16SeqData.snapshots[11].stepAction[5].load(), 6);
 
@@ -176,7 +234,8 @@ TEST (EngineSnapshotTrees, TreesHoldTwelveChildrenWithEveryProperty)
         p.createStateXml();
 
     const auto document = p.createStateXml();
-    const std::pair<const char*, int> trees[] = { { "Hexa_Snapshot", 131 }, { "Acid_Snapshot", 16 * 31 }, { "Step16_Snapshot", 16 * 21 } };
+    const std::pair<const char*, int> trees[] = { { "Hexa_Snapshot", 131 }, { "Acid_Snapshot", 16 * 31 }, { "Step16_Snapshot", 16 * 21 },
+                                                   { "Dark_Snapshot", 132 }, { "M5816_Snapshot", 16 * 30 }, { "Euclid_Snapshot", 172 } };
     for (const auto& [type, properties] : trees)
     {
         auto* tree = document->getChildByName (type);
@@ -187,4 +246,7 @@ TEST (EngineSnapshotTrees, TreesHoldTwelveChildrenWithEveryProperty)
     }
 
     EXPECT_EQ (p.hexaSeqData.defaultTree.getNumProperties(), 128);
+    EXPECT_EQ (p.darkSeqData.defaultTree.getNumProperties(), 132);
+    EXPECT_EQ (p.m5816SeqData.defaultTree.getNumProperties(), 16 * 23);
+    EXPECT_EQ (p.euclidSeqData.defaultTree.getNumProperties(), 172);
 }

@@ -176,3 +176,23 @@ TEST_F (OutputFixture, NotesEndOnTheChannelTheyStartedOn)
     output.allNotesOff (again);
     EXPECT_EQ (again.getNumEvents(), 128);
 }
+
+TEST_F (OutputFixture, NotesStartingTogetherSoundAsAChordAndNoneEndsBeforeItStarts)
+{
+    output.minimumLength = 46;
+
+    // Three notes at one sample, one pitch twice: a chord of two, each its own length.
+    EXPECT_EQ (block ({ makeNote (60, 100, 300), makeNote (64, 100, 200), makeNote (60, 100, 250) }),
+               (std::vector<Event> { { 0x90, 60, 64, 100 }, { 0x90, 64, 64, 100 }, { 0x80, 64, 0, 294 }, { 0x80, 60, 0, 394 } }));
+
+    // A note a few samples after another in the same block still ends it, but only
+    // after the first note's own note-on.
+    EXPECT_EQ (block ({ makeNote (60, 100, 300), makeNote (62, 104, 300) }),
+               (std::vector<Event> { { 0x90, 60, 64, 100 }, { 0x80, 60, 0, 101 }, { 0x90, 62, 64, 104 }, { 0x80, 62, 0, 398 } }));
+
+    // A chord from an earlier block is ended by the next note as a whole.
+    EXPECT_EQ (block ({ makeNote (48, 10, 2000), makeNote (52, 10, 2000) }),
+               (std::vector<Event> { { 0x90, 48, 64, 10 }, { 0x90, 52, 64, 10 } }));
+    EXPECT_EQ (block ({ makeNote (55, 20, 100) }),
+               (std::vector<Event> { { 0x80, 48, 0, 11 }, { 0x80, 52, 0, 11 }, { 0x90, 55, 64, 20 }, { 0x80, 55, 0, 114 } }));
+}

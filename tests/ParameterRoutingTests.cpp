@@ -92,8 +92,11 @@ std::map<juce::String, int> ownership (Processor& p)
                                         (MidiFxDataModelBase*) &p.midiFxVeloData, (MidiFxDataModelBase*) &p.midiRecData })
         count (model->parameterIds);
     count (p.acidSeqData.getParameterIds());
+    count (p.darkSeqData.getParameterIds());
+    count (p.m5816SeqData.getParameterIds());
     count (p.step16SeqData.getParameterIds());
     count (p.hexaSeqData.getParameterIds());
+    count (p.euclidSeqData.getParameterIds());
     return owners;
 }
 

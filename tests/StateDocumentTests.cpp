@@ -69,7 +69,8 @@ TEST (StateDocument, HoldsTheVersionNameParametersAndTreesInOrder)
     juce::StringArray children;
     for (auto* child : document->getChildIterator())
         children.add (child->getTagName());
-    EXPECT_EQ (children, juce::StringArray ({ "SeqCtrl_Snapshot", "Hexa_Snapshot", "Acid_Snapshot", "Step16_Snapshot",
+    EXPECT_EQ (children, juce::StringArray ({ "SeqCtrl_Snapshot", "Hexa_Snapshot", "Acid_Snapshot", "Dark_Snapshot",
+                                              "M5816_Snapshot", "Step16_Snapshot", "Euclid_Snapshot",
                                               "uistate", "midifx", "scale", "mpe1", "mpe2", "mpe3", "mpe4" }));
 
     // The envelope table travels as exactly 4096 bytes.

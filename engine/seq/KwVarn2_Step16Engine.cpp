@@ -1,6 +1,7 @@
 #include "engine/seq/KwVarn2_Step16Engine.h"
 
 #include "engine/seq/SeqModulation.h"
+#include "engine/seq/StepNoteValues.h"
 
 using namespace SeqModulation;
 
@@ -81,16 +82,9 @@ int KwVarn2_Step16Engine::nextStep (const Step16SeqSnapshot& s, int32_t stepSamp
             case divide4:
             {
                 const int n = repeatFactors[action (s, step) - 1];
-                repeat.mode = s.stepActionDivMul[step].load() <= 0 ? 1 : 2;
-                repeat.heldStep = step;
-                repeat.markCount = n;
-                repeat.lengthFactor = 1.0 / n;
-                if (repeat.mode == 1)
-                {
-                    repeat.subStepLength = (int32_t) (samplesPerTick * ticksPerStep * repeat.lengthFactor);
-                    repeat.countdown = repeat.subStepLength - numSamples + stepSampleOffset + 1;
-                }
-                repeat.setPlainMarks (n);
+                const StepRepeatState::Mark plain[StepRepeatState::maximumMarks] {};
+                repeat.setup (s.stepActionDivMul[step].load() <= 0 ? 1 : 2, n, step, stepSampleOffset, numSamples,
+                              samplesPerTick, ticksPerStep, plain);
                 stepQueue.popFront();
                 return step;
             }
@@ -113,42 +107,9 @@ SeqNote KwVarn2_Step16Engine::makeStepNote (const BlockContext& context, int ste
     if (playable && ! dividing)
         playable = passesProbability (s, step);
 
-    const bool stepVelocity = ctrl.velocityGlobalStep.load();
-    const bool stepGate = ctrl.gateGlobalStep.load();
-    float velocity = stepVelocity ? s.velocity[step].load() : ctrl.velocity.value.load();
-    float gate = stepGate ? s.gate[step].load() : ctrl.gate.value.load();
-    float pitch = finiteOr (s.pitch[step].load(), 0.0f);
-    float octave = finiteOr (s.octave[step].load(), 0.0f);
-    float shift = finiteOr (ctrl.pitchShift.value.load(), 0.0f);
-    velocity = finiteOr (velocity, 0.0f);
-    gate = finiteOr (gate, 0.0f);
-
-    const auto& view = context.view;
-    auto twoSlots = [&] (const std::atomic<int32_t>* sources, const std::atomic<float>* depths)
-    {
-        return sumModulation (view, sources[0].load(), sources[1].load(), position, depths[0].load(), depths[1].load());
-    };
-    auto oneSlot = [&] (const Step16SeqSnapshot::OneSlotGroup& g)
-    {
-        return sumModulation (view, g.modSource[step].load(), 0, position, g.modDepth[step].load(), 0.0);
-    };
-
-    if (s.pitchModActive[step].load())
-        pitch = (float) juce::jlimit (0.0, 12.0, nearest (pitch + 12.0 * twoSlots (s.pitchModSource[step], s.pitchModDepth[step])));
-    if (ctrl.pitchShift.modActive.load())
-        shift = (float) juce::jlimit (-24.0, 24.0, nearest (shift + 24.0 * twoSlots (ctrl.pitchShift.modSource, ctrl.pitchShift.modDepth)));
-    if (s.octaveMod.modActive[step].load())
-        octave = (float) juce::jlimit (-2.0, 2.0, nearest (octave + 2.0 * oneSlot (s.octaveMod)));
-
-    auto modulateLevel = [&] (float& level, bool fromStep, const SeqCtrlValue& shared, const Step16SeqSnapshot::OneSlotGroup& group)
-    {
-        if (! fromStep && shared.modActive.load())
-            level = juce::jlimit (0.0f, 1.0f, level + (float) twoSlots (shared.modSource, shared.modDepth));
-        else if (fromStep && group.modActive[step].load())
-            level = juce::jlimit (0.0f, 1.0f, level + (float) oneSlot (group));
-    };
-    modulateLevel (velocity, stepVelocity, ctrl.velocity, s.velocityMod);
-    modulateLevel (gate, stepGate, ctrl.gate, s.gateMod);
+    const auto v = StepNoteValues::read (*this, s, ctrl, context.view, step, position);
+    const float velocity = v.velocity;
+    const float gate = v.gate;
 
     int32_t length = 0;
     bool legato = false;
@@ -162,14 +123,12 @@ SeqNote KwVarn2_Step16Engine::makeStepNote (const BlockContext& context, int ste
 
     *context.stepTriggered = true;
 
-    const int noteNumber = truncateWithin (shift, -1000, 1000) + juce::jlimit (-24, 24, truncateWithin (octave * 12.0, -1000, 1000))
-                         + 48 + juce::jlimit (0, 12, truncateWithin (pitch, -1000, 1000));
     SeqNote note;
     note.sampleOffset = position;
     note.legato = legato;
     note.lengthSamples = length;
     note.velocity = juce::jmin (1.0f, velocity);
-    note.noteNumber = juce::jlimit (0, 127, noteNumber);
+    note.noteNumber = v.noteNumber();
     return note;
 }
 
@@ -196,22 +155,10 @@ void KwVarn2_Step16Engine::generateNotes (std::vector<SeqNote>& notes, bool& ste
             return appendEmpty();
 
         repeatNote = true;
-        const int32_t old = repeat.countdown;
-        repeat.countdown -= numSamples;
-        if (repeat.countdown > 0)
+        int32_t position = 0;
+        if (! repeat.nextDividedNote (numSamples, position))
             return appendEmpty();
 
-        if (repeat.remainingMarks() <= 1)
-            repeat.mode = 0;
-        else
-            repeat.countdown = repeat.subStepLength + repeat.countdown + 1;
-
-        bool play = true;
-        repeat.takePlayMark (play);
-        if (! play)
-            return appendEmpty();
-
-        const int32_t position = juce::jlimit (0, juce::jmax (0, numSamples - 1), (int) old);
         stepSampleOffset = position;
         notes.push_back (makeStepNote (context, juce::jlimit (0, 15, (int) repeat.heldStep), samplesPerTick * repeat.lengthFactor, position));
         return;

@@ -3,6 +3,9 @@
 #include "engine/KwVarn2_MainEngine.h"
 
 class AcidSeqData;
+class DarkSeqData;
+class M5816SeqData;
+class EuclidSeqData;
 class Step16SeqData;
 class HexaSeqData;
 
@@ -13,6 +16,9 @@ struct SeqEngineModels
     AcidSeqData* acid = nullptr;
     Step16SeqData* step16 = nullptr;
     HexaSeqData* hexa = nullptr;
+    DarkSeqData* dark = nullptr;
+    M5816SeqData* m5816 = nullptr;
+    EuclidSeqData* euclid = nullptr;
 };
 
 // The main engine's engine list in sequencer-mode order (Acid, Dark, M5816,

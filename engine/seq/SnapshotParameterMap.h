@@ -23,7 +23,8 @@ public:
         onSwitch,     // bool cell, true above 0.5
         source,       // modulation source, truncated toward zero
         depth,        // depth stored as it comes
-        shapedDepth   // depth stored through the response curve; the plain value is kept beside it
+        shapedDepth,  // depth stored through the response curve; the plain value is kept beside it
+        ignored       // owned by the model but stored nowhere (kept for older projects)
     };
 
     struct Cells
@@ -90,6 +91,8 @@ public:
             case Kind::onSwitch:
                 cells.b->exchange (value > 0.5);
                 break;
+            case Kind::ignored:
+                break;
             case Kind::shapedDepth:
             {
                 const auto shaped = shaper != nullptr ? shaper ((float) value) : (float) value;
@@ -112,6 +115,9 @@ public:
         for (size_t p = 0; p < entries.size(); ++p)
         {
             const auto& e = entries[p];
+            if (e.kind == Kind::ignored)
+                continue;
+
             const auto cells = e.cellsOf (s);
             float value = 0.0f;
 

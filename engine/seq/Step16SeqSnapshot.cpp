@@ -3,25 +3,6 @@
 #include "engine/seq/AtomicCells.h"
 #include "engine/seq/ModulationFlag.h"
 
-void Step16SeqSnapshot::OneSlotGroup::reset() noexcept
-{
-    AtomicCells::fill (modDepth, 0.0f);
-    AtomicCells::fill (modSource, 0);
-    AtomicCells::fill (modActive, false);
-}
-
-void Step16SeqSnapshot::OneSlotGroup::copyFrom (const OneSlotGroup& other) noexcept
-{
-    AtomicCells::copy (modDepth, other.modDepth);
-    AtomicCells::copy (modSource, other.modSource);
-    AtomicCells::copy (modActive, other.modActive);
-}
-
-void Step16SeqSnapshot::OneSlotGroup::updateFlag (int step) noexcept
-{
-    ModulationFlag::update (modActive[step], &modSource[step], &modDepth[step], 1);
-}
-
 Step16SeqSnapshot::Step16SeqSnapshot (int32_t snapshotIndex)
     : index (snapshotIndex)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/seq/OneSlotModGroup.h"
+
 #include <atomic>
 #include <cstdint>
 
@@ -12,17 +14,7 @@ struct Step16SeqSnapshot
     static constexpr int numSlots = 2;
     static constexpr float defaultVelocity = 0.63f;
 
-    // A per-step control with one modulation slot per step.
-    struct OneSlotGroup
-    {
-        std::atomic<float> modDepth[numSteps];
-        std::atomic<int32_t> modSource[numSteps];
-        std::atomic<bool> modActive[numSteps];
-
-        void reset() noexcept;
-        void copyFrom (const OneSlotGroup& other) noexcept;
-        void updateFlag (int step) noexcept;
-    };
+    using OneSlotGroup = OneSlotModGroup<numSteps>;
 
     explicit Step16SeqSnapshot (int32_t snapshotIndex = 0);
     Step16SeqSnapshot (const Step16SeqSnapshot&) = delete;

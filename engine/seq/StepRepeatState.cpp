@@ -80,3 +80,45 @@ int32_t StepRepeatState::repeatNoteLength (double samplesPerTick, double ticksPe
     popMark();
     return length;
 }
+
+void StepRepeatState::setup (int32_t newMode, int count, int32_t step, int32_t position, int32_t numSamples,
+                             double samplesPerTick, double ticksPerStep, const Mark* newMarks) noexcept
+{
+    count = std::clamp (count, 2, maximumMarks);
+    mode = newMode;
+    markCount = count;
+    heldStep = step;
+    lengthFactor = 1.0 / count;
+
+    if (mode == 1)
+    {
+        subStepLength = (int32_t) (samplesPerTick * ticksPerStep * lengthFactor);
+        countdown = position + 1 + subStepLength - numSamples;
+    }
+
+    setMarks (newMarks, count);
+    for (int i = 1; i < numMarks; ++i)
+        if (marks[(size_t) (i - 1)].tie != 0)
+            marks[(size_t) i].play = 0;
+}
+
+bool StepRepeatState::nextDividedNote (int32_t numSamples, int32_t& position) noexcept
+{
+    const int32_t old = countdown;
+    countdown -= numSamples;
+    if (countdown > 0)
+        return false;
+
+    if (numMarks <= 1)
+        mode = 0;   // the last divided note
+    else
+        countdown = subStepLength + 1 + countdown;
+
+    bool play = true;
+    takePlayMark (play);
+    if (! play)
+        return false;
+
+    position = std::clamp (old, 0, std::max (0, numSamples - 1));
+    return true;
+}

@@ -38,6 +38,17 @@ struct StepRepeatState
     void setPlainMarks (int count) noexcept;
     void popMark() noexcept;
 
+    // Starts a divide (mode 1) or repeat (mode 2) of count notes (held to 2..4) of
+    // the step starting at position in a block of numSamples. A mark that follows a
+    // tied mark does not start a note of its own: the tied note carries on through it.
+    void setup (int32_t newMode, int count, int32_t step, int32_t position, int32_t numSamples,
+                double samplesPerTick, double ticksPerStep, const Mark* newMarks) noexcept;
+
+    // Between clock steps: counts a running divide down by one block. Returns true
+    // when its next note falls into this block and plays; position then receives
+    // where (at most the block's last sample).
+    bool nextDividedNote (int32_t numSamples, int32_t& position) noexcept;
+
     // The held step while the front mark plays (the mark stays for the note);
     // otherwise the mark is removed and -1 returned.
     int nextRepeatedStep() noexcept;

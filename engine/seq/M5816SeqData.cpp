@@ -1,0 +1,218 @@
+#include "engine/seq/M5816SeqData.h"
+
+#include "engine/seq/SnapshotTreeIO.h"
+
+namespace
+{
+using S = M5816SeqSnapshot;
+using Map = SnapshotParameterMap<S>;
+using Kind = Map::Kind;
+using Cells = Map::Cells;
+
+juce::String num (int n) { return juce::String (n); }
+int clampSnapshot (int index) noexcept { return juce::jlimit (0, M5816SeqData::numSnapshots - 1, index); }
+
+// The three controls with one modulation slot, in ID and tree order.
+struct OneSlotControl
+{
+    const char* stem;
+    std::atomic<float> (S::*value)[S::numSteps];
+    S::OneSlotGroup S::*group;
+    float resetValue;
+};
+
+const OneSlotControl oneSlotControls[] = {
+    { "m5816_oct", &S::octave, &S::octaveMod, 0.0f },
+    { "m5816_velo", &S::velocity, &S::velocityMod, S::defaultVelocity },
+    { "m5816_gate", &S::gate, &S::gateMod, 0.5f },
+};
+
+// The plain per-step switches and values after the count code in the ID list.
+struct PlainControl
+{
+    const char* stem;
+    std::atomic<float> (S::*value)[S::numSteps];
+    float resetValue;
+};
+
+const PlainControl plainControls[] = {
+    { "m5816_sld", &S::slide, 0.0f },
+    { "m5816_skip", &S::skip, 0.0f },
+    { "m5816_on", &S::on, 1.0f },
+    { "m5816_prob", &S::probability, 1.0f },
+};
+
+juce::String subPlayId (int s, int j) { return "m5816_step" + num (s) + "_subonoff" + num (j); }
+juce::String subTieId (int s, int j) { return "m5816_step" + num (s) + "_subconnect" + num (j); }
+
+// One snapshot's properties; the default tree leaves out the play and tie switches.
+void writeProperties (const S& snap, juce::ValueTree& tree, bool withSwitches)
+{
+    auto set = [&tree] (const juce::String& name, const juce::var& v) { tree.setProperty (name, v, nullptr); };
+
+    for (int s = 1; s <= S::numSteps; ++s)
+    {
+        const int i = s - 1;
+        set ("m5816_pitch" + num (s), (double) snap.pitch[i].load());
+        set ("m5816_pitch_modactivestate" + num (s), snap.pitchModActive[i].load());
+        for (const auto& control : oneSlotControls)
+        {
+            set (control.stem + num (s), (double) (snap.*(control.value))[i].load());
+            set (juce::String (control.stem) + "_modactivestate" + num (s), (snap.*(control.group)).modActive[i].load());
+        }
+        for (const auto& control : plainControls)
+            set (control.stem + num (s), (double) (snap.*(control.value))[i].load());
+        for (int j = 1; j <= S::numSlots; ++j)
+        {
+            set ("m5816_pitch" + num (s) + "_modsrc" + num (j), (int) snap.pitchModSource[i][j - 1].load());
+            set ("m5816_pitch" + num (s) + "_moddep" + num (j), (double) snap.pitchModDepth[i][j - 1].load());
+        }
+        for (const auto& control : oneSlotControls)
+        {
+            const auto& group = snap.*(control.group);
+            set (control.stem + num (s) + "_modsrc1", (int) group.modSource[i].load());
+            set (control.stem + num (s) + "_moddep1", (double) group.modDepth[i].load());
+        }
+        set ("m5816_scount" + num (s), (int) snap.countCode[i].load());
+
+        if (withSwitches)
+        {
+            for (int j = 1; j <= S::numSubSteps; ++j)
+                set (subPlayId (s, j), snap.subStepPlay[i][j - 1].load());
+            for (int j = 1; j <= S::numTies; ++j)
+                set (subTieId (s, j), snap.subStepTie[i][j - 1].load());
+        }
+    }
+}
+} // namespace
+
+M5816SeqData::M5816SeqData()
+{
+    resetSnapshots();
+
+    const M5816SeqSnapshot initial (0);
+    writeProperties (initial, defaultTree, false);
+    for (int i = 0; i < defaultTree.getNumProperties(); ++i)
+    {
+        const auto name = defaultTree.getPropertyName (i);
+        defaultTree.setProperty (name, (double) defaultTree.getProperty (name), nullptr);
+    }
+}
+
+void M5816SeqData::buildParameterIds()
+{
+    auto& m = parameterMap;
+    m.clear();
+
+    for (int s = 1; s <= S::numSteps; ++s)
+        m.add ("m5816_pitch" + num (s), Kind::value, [s] (S& snap) { Cells c; c.f = &snap.pitch[s - 1]; return c; });
+    for (int s = 1; s <= S::numSteps; ++s)
+        for (int j = 1; j <= S::numSlots; ++j)
+            m.add ("m5816_pitch" + num (s) + "_modsrc" + num (j), Kind::source,
+                   [s, j] (S& snap) { Cells c; c.i = &snap.pitchModSource[s - 1][j - 1]; return c; },
+                   [s] (S& snap) { snap.updatePitchFlag (s - 1); });
+    for (int s = 1; s <= S::numSteps; ++s)
+        for (int j = 1; j <= S::numSlots; ++j)
+            m.add ("m5816_pitch" + num (s) + "_moddep" + num (j), Kind::depth,
+                   [s, j] (S& snap) { Cells c; c.f = &snap.pitchModDepth[s - 1][j - 1]; return c; },
+                   [s] (S& snap) { snap.updatePitchFlag (s - 1); });
+
+    for (const auto& control : oneSlotControls)
+    {
+        const auto value = control.value;
+        const auto group = control.group;
+        for (int s = 1; s <= S::numSteps; ++s)
+            m.add (control.stem + num (s), Kind::value, [value, s] (S& snap) { Cells c; c.f = &(snap.*value)[s - 1]; return c; });
+        for (int s = 1; s <= S::numSteps; ++s)
+            m.add (control.stem + num (s) + "_modsrc1", Kind::source,
+                   [group, s] (S& snap) { Cells c; c.i = &(snap.*group).modSource[s - 1]; return c; },
+                   [group, s] (S& snap) { (snap.*group).updateFlag (s - 1); });
+        for (int s = 1; s <= S::numSteps; ++s)
+            m.add (control.stem + num (s) + "_moddep1", Kind::depth,
+                   [group, s] (S& snap) { Cells c; c.f = &(snap.*group).modDepth[s - 1]; return c; },
+                   [group, s] (S& snap) { (snap.*group).updateFlag (s - 1); });
+    }
+
+    for (int s = 1; s <= S::numSteps; ++s)
+        m.add ("m5816_scount" + num (s), Kind::wholeNumber, [s] (S& snap) { Cells c; c.i = &snap.countCode[s - 1]; return c; });
+    for (int s = 1; s <= S::numSteps; ++s)
+        for (int j = 1; j <= S::numSubSteps; ++j)
+            m.add (subPlayId (s, j), Kind::onSwitch, [s, j] (S& snap) { Cells c; c.b = &snap.subStepPlay[s - 1][j - 1]; return c; });
+    for (int s = 1; s <= S::numSteps; ++s)
+        for (int j = 1; j <= S::numTies; ++j)
+            m.add (subTieId (s, j), Kind::onSwitch, [s, j] (S& snap) { Cells c; c.b = &snap.subStepTie[s - 1][j - 1]; return c; });
+
+    for (const auto& control : plainControls)
+    {
+        const auto value = control.value;
+        for (int s = 1; s <= S::numSteps; ++s)
+            m.add (control.stem + num (s), Kind::value, [value, s] (S& snap) { Cells c; c.f = &(snap.*value)[s - 1]; return c; });
+    }
+}
+
+bool M5816SeqData::parameterChanged (const juce::String& id, double value, int snapshotIndex)
+{
+    return parameterMap.store (id, value, snapshots[clampSnapshot (snapshotIndex)]);
+}
+
+void M5816SeqData::forEachSnapshotParameter (int snapshotIndex, const std::function<void (const juce::String&, float)>& visit) const
+{
+    parameterMap.forEach (snapshots[clampSnapshot (snapshotIndex)], visit);
+}
+
+void M5816SeqData::resetSnapshots()
+{
+    for (auto& s : snapshots)
+        s.resetToDefaults();
+}
+
+void M5816SeqData::writeSnapshot (const S& snap, juce::ValueTree& tree)
+{
+    writeProperties (snap, tree, true);
+}
+
+void M5816SeqData::readSnapshot (S& snap, const juce::ValueTree& tree)
+{
+    using namespace SnapshotTreeIO;
+
+    for (int s = 1; s <= S::numSteps; ++s)
+    {
+        const int i = s - 1;
+        snap.pitch[i].exchange ((float) readValue (tree, "m5816_pitch" + num (s), 0.0));
+        for (int j = 1; j <= S::numSlots; ++j)
+        {
+            snap.pitchModSource[i][j - 1].exchange (readSource (tree, "m5816_pitch" + num (s) + "_modsrc" + num (j)));
+            snap.pitchModDepth[i][j - 1].exchange (readDepth (tree, "m5816_pitch" + num (s) + "_moddep" + num (j)));
+        }
+        for (const auto& control : oneSlotControls)
+        {
+            (snap.*(control.value))[i].exchange ((float) readValue (tree, control.stem + num (s), (double) control.resetValue));
+            auto& group = snap.*(control.group);
+            group.modSource[i].exchange (readSource (tree, control.stem + num (s) + "_modsrc1"));
+            group.modDepth[i].exchange (readDepth (tree, control.stem + num (s) + "_moddep1"));
+        }
+        for (const auto& control : plainControls)
+            (snap.*(control.value))[i].exchange ((float) readValue (tree, control.stem + num (s), (double) control.resetValue));
+
+        // Count codes outside the seven known ones are held to 0..6.
+        snap.countCode[i].exchange (readWhole (tree, "m5816_scount" + num (s), S::plainCountCode, 0, 6));
+        for (int j = 1; j <= S::numSubSteps; ++j)
+            snap.subStepPlay[i][j - 1].exchange (readFlag (tree, subPlayId (s, j), true));
+        for (int j = 1; j <= S::numTies; ++j)
+            snap.subStepTie[i][j - 1].exchange (readFlag (tree, subTieId (s, j), false));
+    }
+
+    snap.updateAllFlags();
+}
+
+void M5816SeqData::writeSnapshotsToTree()
+{
+    SnapshotTreeIO::writeSnapshots (snapshotTree, snapshotCount,
+                                    [this] (int i, juce::ValueTree& properties) { writeSnapshot (snapshots[i], properties); });
+}
+
+void M5816SeqData::readSnapshotsFromTree (juce::ValueTree tree)
+{
+    SnapshotTreeIO::readSnapshots (tree, defaultTree,
+                                   [this] (int i, const juce::ValueTree& properties) { readSnapshot (snapshots[i], properties); });
+}
