@@ -10,7 +10,6 @@ using Kind = Map::Kind;
 using Cells = Map::Cells;
 
 juce::String num (int n) { return juce::String (n); }
-int clampSnapshot (int index) noexcept { return juce::jlimit (0, AcidSeqData::numSnapshots - 1, index); }
 
 // The five modulatable step controls in ID order, with the tree's and the IDs' stem.
 struct StepControl
@@ -30,6 +29,7 @@ const StepControl stepControls[] = {
 } // namespace
 
 AcidSeqData::AcidSeqData()
+    : SeqSnapshotModel ("Acid_Snapshot")
 {
     resetSnapshots();
 
@@ -78,22 +78,6 @@ void AcidSeqData::buildParameterIds()
 
     for (int s = 1; s <= S::numSteps; ++s)
         parameterMap.add ("seq_prob" + num (s), Kind::value, [s] (S& snap) { Cells cells; cells.f = &snap.probability[s - 1]; return cells; });
-}
-
-bool AcidSeqData::parameterChanged (const juce::String& id, double value, int snapshotIndex)
-{
-    return parameterMap.store (id, value, snapshots[clampSnapshot (snapshotIndex)]);
-}
-
-void AcidSeqData::forEachSnapshotParameter (int snapshotIndex, const std::function<void (const juce::String&, float)>& visit) const
-{
-    parameterMap.forEach (snapshots[clampSnapshot (snapshotIndex)], visit);
-}
-
-void AcidSeqData::resetSnapshots()
-{
-    for (auto& s : snapshots)
-        s.resetToDefaults();
 }
 
 void AcidSeqData::writeSnapshot (const S& snap, juce::ValueTree& tree)
@@ -149,16 +133,4 @@ void AcidSeqData::readSnapshot (S& snap, const juce::ValueTree& tree)
 
     // Flags follow from the sources and depths just read, whatever the tree says.
     snap.updateAllFlags();
-}
-
-void AcidSeqData::writeSnapshotsToTree()
-{
-    SnapshotTreeIO::writeSnapshots (snapshotTree, snapshotCount,
-                                    [this] (int i, juce::ValueTree& properties) { writeSnapshot (snapshots[i], properties); });
-}
-
-void AcidSeqData::readSnapshotsFromTree (juce::ValueTree tree)
-{
-    SnapshotTreeIO::readSnapshots (tree, defaultTree,
-                                   [this] (int i, const juce::ValueTree& properties) { readSnapshot (snapshots[i], properties); });
 }

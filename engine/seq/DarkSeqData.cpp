@@ -10,10 +10,10 @@ using Kind = Map::Kind;
 using Cells = Map::Cells;
 
 juce::String num (int n) { return juce::String (n); }
-int clampSnapshot (int index) noexcept { return juce::jlimit (0, DarkSeqData::numSnapshots - 1, index); }
 } // namespace
 
 DarkSeqData::DarkSeqData()
+    : SeqSnapshotModel ("Dark_Snapshot")
 {
     resetSnapshots();
 
@@ -50,22 +50,6 @@ void DarkSeqData::buildParameterIds()
     for (int s = 1; s <= S::numSteps; ++s)
         m.add ("darkseq_buttonb" + num (s), Kind::wholeNumber, [s] (S& snap) { Cells c; c.i = &snap.buttonB[s - 1]; return c; },
                [] (S& snap) { snap.updateJumpSummary(); });
-}
-
-bool DarkSeqData::parameterChanged (const juce::String& id, double value, int snapshotIndex)
-{
-    return parameterMap.store (id, value, snapshots[clampSnapshot (snapshotIndex)]);
-}
-
-void DarkSeqData::forEachSnapshotParameter (int snapshotIndex, const std::function<void (const juce::String&, float)>& visit) const
-{
-    parameterMap.forEach (snapshots[clampSnapshot (snapshotIndex)], visit);
-}
-
-void DarkSeqData::resetSnapshots()
-{
-    for (auto& s : snapshots)
-        s.resetToDefaults();
 }
 
 void DarkSeqData::writeSnapshot (const S& snap, juce::ValueTree& tree)
@@ -114,16 +98,4 @@ void DarkSeqData::readSnapshot (S& snap, const juce::ValueTree& tree)
     // The stored summary ("numbjumps", "firstjump", "lastjumps", "stoppos") is not
     // read: a damaged or edited document could name jumps the steps do not have.
     snap.updateJumpSummary();
-}
-
-void DarkSeqData::writeSnapshotsToTree()
-{
-    SnapshotTreeIO::writeSnapshots (snapshotTree, snapshotCount,
-                                    [this] (int i, juce::ValueTree& properties) { writeSnapshot (snapshots[i], properties); });
-}
-
-void DarkSeqData::readSnapshotsFromTree (juce::ValueTree tree)
-{
-    SnapshotTreeIO::readSnapshots (tree, defaultTree,
-                                   [this] (int i, const juce::ValueTree& properties) { readSnapshot (snapshots[i], properties); });
 }

@@ -10,7 +10,6 @@ using Kind = Map::Kind;
 using Cells = Map::Cells;
 
 juce::String num (int n) { return juce::String (n); }
-int clampSnapshot (int index) noexcept { return juce::jlimit (0, EuclidSeqData::numSnapshots - 1, index); }
 
 // The controls' ID suffixes in the order of EuclidTrack::Control.
 const char* const controlSuffixes[EuclidTrack::numControls] = { "_steps", "_pulse", "_rot", "_pitch", "_velo", "_gate", "_acc", "_pshift" };
@@ -40,6 +39,7 @@ void writeTrack (const EuclidTrack& track, int t, juce::ValueTree& tree, bool al
 } // namespace
 
 EuclidSeqData::EuclidSeqData()
+    : SeqSnapshotModel ("Euclid_Snapshot")
 {
     const EuclidSeqSnapshot initial (0);
     for (int t = 0; t < numTracks; ++t)
@@ -93,12 +93,7 @@ bool EuclidSeqData::parameterChanged (const juce::String& id, double value, int 
     // The relative-mode switch is on for any value other than 0, not only above 0.5.
     if (id.startsWith ("euclid_trk") && id.endsWith ("_prelmode") && std::isfinite (value) && value != 0.0)
         value = 1.0;
-    return parameterMap.store (id, value, snapshots[clampSnapshot (snapshotIndex)]);
-}
-
-void EuclidSeqData::forEachSnapshotParameter (int snapshotIndex, const std::function<void (const juce::String&, float)>& visit) const
-{
-    parameterMap.forEach (snapshots[clampSnapshot (snapshotIndex)], visit);
+    return SeqSnapshotModel::parameterChanged (id, value, snapshotIndex);
 }
 
 void EuclidSeqData::resetSnapshots()
@@ -158,15 +153,8 @@ void EuclidSeqData::readSnapshot (S& snap, const juce::ValueTree& tree)
     }
 }
 
-void EuclidSeqData::writeSnapshotsToTree()
-{
-    SnapshotTreeIO::writeSnapshots (snapshotTree, snapshotCount,
-                                    [this] (int i, juce::ValueTree& properties) { writeSnapshot (snapshots[i], properties); });
-}
-
 void EuclidSeqData::readSnapshotsFromTree (juce::ValueTree tree)
 {
-    SnapshotTreeIO::readSnapshots (tree, defaultTree,
-                                   [this] (int i, const juce::ValueTree& properties) { readSnapshot (snapshots[i], properties); });
+    SeqSnapshotModel::readSnapshotsFromTree (tree);
     requestRebuildAll();
 }

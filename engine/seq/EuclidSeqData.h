@@ -2,7 +2,7 @@
 
 #include "engine/seq/EuclidDisplayPatterns.h"
 #include "engine/seq/EuclidSeqSnapshot.h"
-#include "engine/seq/SnapshotParameterMap.h"
+#include "engine/seq/SeqSnapshotModel.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -11,37 +11,27 @@
 // Data model of the Euclid engine: twelve snapshots of four rhythm tracks, the
 // per-track flags that ask the engine to rebuild a track's rhythm, and the hand-over
 // of the current rhythms to the editor's display.
-class EuclidSeqData
+class EuclidSeqData : public SeqSnapshotModel<EuclidSeqData, EuclidSeqSnapshot>
 {
 public:
-    static constexpr int numSnapshots = 12;
     static constexpr int numTracks = EuclidSeqSnapshot::numTracks;
     static constexpr int idsPerTrack = 44;
 
     EuclidSeqData();
 
     void buildParameterIds();
-    const juce::StringArray& getParameterIds() const noexcept { return parameterMap.getIds(); }
 
     bool parameterChanged (const juce::String& id, double value, int snapshotIndex);
-    void forEachSnapshotParameter (int snapshotIndex, const std::function<void (const juce::String&, float)>& visit) const;
 
     // Steps, pulses, rotation and pitch back to the track defaults and every
     // modulation slot cleared, in all snapshots.
     void resetSnapshots();
 
-    void writeSnapshotsToTree();
     void readSnapshotsFromTree (juce::ValueTree tree);
     static void writeSnapshot (const EuclidSeqSnapshot& snapshot, juce::ValueTree& tree);
     static void readSnapshot (EuclidSeqSnapshot& snapshot, const juce::ValueTree& tree);
 
     void requestRebuildAll() noexcept;
-
-    EuclidSeqSnapshot snapshots[numSnapshots] {
-        EuclidSeqSnapshot (0), EuclidSeqSnapshot (1), EuclidSeqSnapshot (2), EuclidSeqSnapshot (3),
-        EuclidSeqSnapshot (4), EuclidSeqSnapshot (5), EuclidSeqSnapshot (6), EuclidSeqSnapshot (7),
-        EuclidSeqSnapshot (8), EuclidSeqSnapshot (9), EuclidSeqSnapshot (10), EuclidSeqSnapshot (11)
-    };
 
     // Set when a track's step or pulse count (value, source or depth) is stored;
     // the engine rebuilds that track's rhythm at its next step and clears it.
@@ -50,12 +40,6 @@ public:
     // The engine's current rhythms, rotated, for the editor (lock-free hand-over).
     EuclidDisplayPatterns displayPatterns;
 
-    const int32_t snapshotCount = numSnapshots;
-    juce::ValueTree snapshotTree { "Euclid_Snapshot" };
-    juce::ValueTree defaultTree { "DefaultTree" };
-
 private:
-    SnapshotParameterMap<EuclidSeqSnapshot> parameterMap;
-
     JUCE_DECLARE_NON_COPYABLE (EuclidSeqData)
 };

@@ -12,11 +12,10 @@ using S = HexaSeqSnapshot;
 
 juce::String num (int n) { return juce::String (n); }
 
-int clampSnapshot (int index) noexcept { return juce::jlimit (0, HexaSeqData::numSnapshots - 1, index); }
-
 } // namespace
 
 HexaSeqData::HexaSeqData()
+    : SeqSnapshotModel ("Hexa_Snapshot")
 {
     resetSnapshots();
 
@@ -101,19 +100,9 @@ void HexaSeqData::buildParameterIds()
     addProbability ("hexa_accprob", &S::accentProbability, &S::accentProbabilityModSource, &S::accentProbabilityModDepth, &S::accentProbabilityModDepthPlain);
 }
 
-bool HexaSeqData::parameterChanged (const juce::String& id, double value, int snapshotIndex)
-{
-    return parameterMap.store (id, value, snapshots[clampSnapshot (snapshotIndex)]);
-}
-
 void HexaSeqData::setParameterValue (const juce::String& id, int snapshotIndex, double value)
 {
     parameterChanged (id, value, snapshotIndex);
-}
-
-void HexaSeqData::forEachSnapshotParameter (int snapshotIndex, const std::function<void (const juce::String&, float)>& visit) const
-{
-    parameterMap.forEach (snapshots[clampSnapshot (snapshotIndex)], visit);
 }
 
 void HexaSeqData::resetSnapshots()
@@ -234,16 +223,4 @@ void HexaSeqData::readSnapshot (HexaSeqSnapshot& s, const juce::ValueTree& tree)
 
     // Every flag follows from the sources and depths just read, whatever the tree says.
     s.updateAllFlags();
-}
-
-void HexaSeqData::writeSnapshotsToTree()
-{
-    SnapshotTreeIO::writeSnapshots (snapshotTree, snapshotCount,
-                                    [this] (int i, juce::ValueTree& properties) { writeSnapshot (snapshots[i], properties); });
-}
-
-void HexaSeqData::readSnapshotsFromTree (juce::ValueTree tree)
-{
-    SnapshotTreeIO::readSnapshots (tree, defaultTree,
-                                   [this] (int i, const juce::ValueTree& properties) { readSnapshot (snapshots[i], properties); });
 }

@@ -10,7 +10,6 @@ using Kind = Map::Kind;
 using Cells = Map::Cells;
 
 juce::String num (int n) { return juce::String (n); }
-int clampSnapshot (int index) noexcept { return juce::jlimit (0, M5816SeqData::numSnapshots - 1, index); }
 
 // The three controls with one modulation slot, in ID and tree order.
 struct OneSlotControl
@@ -87,6 +86,7 @@ void writeProperties (const S& snap, juce::ValueTree& tree, bool withSwitches)
 } // namespace
 
 M5816SeqData::M5816SeqData()
+    : SeqSnapshotModel ("M5816_Snapshot")
 {
     resetSnapshots();
 
@@ -150,22 +150,6 @@ void M5816SeqData::buildParameterIds()
     }
 }
 
-bool M5816SeqData::parameterChanged (const juce::String& id, double value, int snapshotIndex)
-{
-    return parameterMap.store (id, value, snapshots[clampSnapshot (snapshotIndex)]);
-}
-
-void M5816SeqData::forEachSnapshotParameter (int snapshotIndex, const std::function<void (const juce::String&, float)>& visit) const
-{
-    parameterMap.forEach (snapshots[clampSnapshot (snapshotIndex)], visit);
-}
-
-void M5816SeqData::resetSnapshots()
-{
-    for (auto& s : snapshots)
-        s.resetToDefaults();
-}
-
 void M5816SeqData::writeSnapshot (const S& snap, juce::ValueTree& tree)
 {
     writeProperties (snap, tree, true);
@@ -203,16 +187,4 @@ void M5816SeqData::readSnapshot (S& snap, const juce::ValueTree& tree)
     }
 
     snap.updateAllFlags();
-}
-
-void M5816SeqData::writeSnapshotsToTree()
-{
-    SnapshotTreeIO::writeSnapshots (snapshotTree, snapshotCount,
-                                    [this] (int i, juce::ValueTree& properties) { writeSnapshot (snapshots[i], properties); });
-}
-
-void M5816SeqData::readSnapshotsFromTree (juce::ValueTree tree)
-{
-    SnapshotTreeIO::readSnapshots (tree, defaultTree,
-                                   [this] (int i, const juce::ValueTree& properties) { readSnapshot (snapshots[i], properties); });
 }

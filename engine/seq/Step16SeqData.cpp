@@ -10,7 +10,6 @@ using Kind = Map::Kind;
 using Cells = Map::Cells;
 
 juce::String num (int n) { return juce::String (n); }
-int clampSnapshot (int index) noexcept { return juce::jlimit (0, Step16SeqData::numSnapshots - 1, index); }
 
 // The three controls with one modulation slot, in ID and tree order.
 struct OneSlotControl
@@ -29,6 +28,7 @@ const OneSlotControl oneSlotControls[] = {
 } // namespace
 
 Step16SeqData::Step16SeqData()
+    : SeqSnapshotModel ("Step16_Snapshot")
 {
     resetSnapshots();
 
@@ -83,22 +83,6 @@ void Step16SeqData::buildParameterIds()
         m.add ("step16_stepactdivmul" + num (s), Kind::wholeNumber, [s] (S& snap) { Cells c; c.i = &snap.stepActionDivMul[s - 1]; return c; });
     for (int s = 1; s <= S::numSteps; ++s)
         m.add ("step16_prob" + num (s), Kind::value, [s] (S& snap) { Cells c; c.f = &snap.probability[s - 1]; return c; });
-}
-
-bool Step16SeqData::parameterChanged (const juce::String& id, double value, int snapshotIndex)
-{
-    return parameterMap.store (id, value, snapshots[clampSnapshot (snapshotIndex)]);
-}
-
-void Step16SeqData::forEachSnapshotParameter (int snapshotIndex, const std::function<void (const juce::String&, float)>& visit) const
-{
-    parameterMap.forEach (snapshots[clampSnapshot (snapshotIndex)], visit);
-}
-
-void Step16SeqData::resetSnapshots()
-{
-    for (auto& s : snapshots)
-        s.resetToDefaults();
 }
 
 void Step16SeqData::writeSnapshot (const S& snap, juce::ValueTree& tree)
@@ -159,16 +143,4 @@ void Step16SeqData::readSnapshot (S& snap, const juce::ValueTree& tree)
     }
 
     snap.updateAllFlags();
-}
-
-void Step16SeqData::writeSnapshotsToTree()
-{
-    SnapshotTreeIO::writeSnapshots (snapshotTree, snapshotCount,
-                                    [this] (int i, juce::ValueTree& properties) { writeSnapshot (snapshots[i], properties); });
-}
-
-void Step16SeqData::readSnapshotsFromTree (juce::ValueTree tree)
-{
-    SnapshotTreeIO::readSnapshots (tree, defaultTree,
-                                   [this] (int i, const juce::ValueTree& properties) { readSnapshot (snapshots[i], properties); });
 }
