@@ -35,3 +35,39 @@ TEST (ModulationHost, EveryUnitKindRunsThroughTheEntryWithLargeBlocks)
         EXPECT_TRUE (run.output.contains ("note-on")) << block;
     }
 }
+
+TEST (ModulationHost, AMacroOnTheShuffleSlotMovesTheNotesThroughTheEntry)
+{
+    // The shuffle's first slot takes macro 1; with the macro at 0 the grid stays
+    // straight, with the macro at 1 the off-beat steps move.
+    auto notePositions = [] (float macroValue)
+    {
+        juce::TemporaryFile chunkFile (".chunk");
+        {
+            Kwvarnolt2_freeAudioProcessor processor;
+            processor.setParameterValue ("seq_shuffle_modsrc1", 5.0f);   // macro 1
+            processor.setParameterValue ("seq_shuffle_moddep1", 1.0f);
+            processor.setParameterValue ("mod_macro1", macroValue);
+
+            juce::MemoryBlock chunk;
+            processor.getStateInformation (chunk);
+            chunkFile.getFile().replaceWithData (chunk.getData(), chunk.getSize());
+        }
+
+        const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--bars", "1", "--load-state", chunkFile.getFile().getFullPathName() });
+        EXPECT_EQ (run.exitCode, 0) << run.output;
+
+        juce::StringArray positions;
+        for (const auto& line : juce::StringArray::fromLines (run.output))
+            if (line.contains ("note-on"))
+                positions.add (line.fromFirstOccurrenceOf ("sample", false, false).trim().upToFirstOccurrenceOf (" ", false, false));
+        return positions;
+    };
+
+    const auto straight = notePositions (0.0f);
+    const auto swung = notePositions (1.0f);
+    ASSERT_GE (straight.size(), 8);
+    ASSERT_EQ (straight.size(), swung.size());
+    EXPECT_EQ (straight[0], swung[0]);
+    EXPECT_NE (straight, swung);
+}
