@@ -61,6 +61,26 @@ int main (int argc, char** argv)
     env.playBlocks (8);
     writeState (corpus, processor, "moved");
 
+    // A small document as well: mutations of it run many times faster than of a full state.
+    {
+        const auto full = processor.createStateXml();
+        juce::XmlElement small (full->getTagName());
+        for (auto* name : { "seq_mode", "snapshot_snap", "pluginVersion", "presetName" })
+            small.setAttribute (name, full->getStringAttribute (name));
+        for (auto* child : full->getChildIterator())
+        {
+            auto* copy = small.createNewChildElement (child->getTagName());
+            if (child->getNumAttributes() > 0)
+                copy->setAttribute (child->getAttributeName (0), child->getAttributeValue (0));
+            if (auto* first = child->getFirstChildElement())
+                copy->addChildElement (new juce::XmlElement (*first));
+        }
+        writeSeed (corpus, "FuzzStateXml", "small.xml", small.toString());
+        juce::MemoryBlock chunk;
+        StateChunk::write (small, chunk);
+        writeSeed (corpus, "FuzzStateChunk", "small.chunk", chunk.getData(), chunk.getSize());
+    }
+
     writeSeed (corpus, "FuzzScaleText", "default.txt", MidiFxScaleData::defaultScaleText);
     writeSeed (corpus, "FuzzScaleText", "minor.txt", "SCALE:0 -1 2 3 -1 5 -1 7 8 -1 10 -1");
     writeSeed (corpus, "FuzzRackOrder", "all.txt", "MIDIFX:20 10 40 30 50 60 70 80 90");
