@@ -1,4 +1,9 @@
-// processBlock of the default patch at 44.1 kHz, 512-sample blocks, transport running.
+// processBlock at 44.1 kHz with the transport running, with 64, 512 and 4096-sample
+// blocks, for these patches: the default patch (-1), each sequencer mode (0..5),
+// all nine effects (6), all modulation units and macros (7), and the heaviest
+// patch: four units of different kinds, eight macros on, nine effects (8).
+// "rt_fraction" is the time a block takes as a fraction of its real-time length.
+//   kw_benchmarks --benchmark_counters_tabular=true
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +16,16 @@ bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 
 namespace
 {
+constexpr double sampleRate = 44100.0;
+
+enum Patch
+{
+    defaultPatch = -1,
+    allEffectsPatch = 6,
+    allModulationPatch = 7,
+    heaviestPatch = 8
+};
+
 struct RunningPlayHead : juce::AudioPlayHead
 {
     double ppq = 0.0;
@@ -70,41 +85,49 @@ void activateAllModulation (Kwvarnolt2_freeAudioProcessor& processor)
         processor.setParameterValue ("mod_macro" + juce::String (k), k <= 4 ? 0.1f * (float) k : 1.0f);
 }
 
-void runProcessBlock (benchmark::State& state, void (*setUp) (Kwvarnolt2_freeAudioProcessor&))
+void setUpPatch (Kwvarnolt2_freeAudioProcessor& processor, int patch)
+{
+    if (patch >= 0 && patch < 6)
+        processor.setParameterValue ("seq_mode", (float) patch);
+    if (patch == allEffectsPatch || patch == heaviestPatch)
+        activateAllEffects (processor);
+    if (patch == allModulationPatch || patch == heaviestPatch)
+        activateAllModulation (processor);
+}
+
+// range(0): the patch (see above); range(1): the block size.
+void processBlock (benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI juce;
-    Kwvarnolt2_freeAudioProcessor processor;
-    if (setUp != nullptr)
-        setUp (processor);
-
+    Kwvarnolt2_freeAudioProcessor processor (juce::PluginHostType::UnknownHost);
     RunningPlayHead playHead;
     processor.setPlayHead (&playHead);
-    processor.prepareToPlay (44100.0, 512);
 
-    juce::AudioBuffer<float> audio (2, 512);
+    const int blockSize = (int) state.range (1);
+    processor.prepareToPlay (sampleRate, blockSize);
+    setUpPatch (processor, (int) state.range (0));
+
+    juce::AudioBuffer<float> audio (2, blockSize);
     juce::MidiBuffer midi;
     long long position = 0;
-    long long events = 0;
 
     for (auto _ : state)
     {
-        playHead.ppq = (double) position / 22050.0;
+        playHead.ppq = (double) position / (sampleRate / 2.0);
         midi.clear();
         processor.processBlock (audio, midi);
-        events += midi.getNumEvents();
-        position += 512;
+        benchmark::DoNotOptimize (midi.getNumEvents());
+        position += blockSize;
     }
 
     state.SetItemsProcessed (state.iterations());
-    state.counters["events/block"] = benchmark::Counter ((double) events / (double) juce::jmax<benchmark::IterationCount> (1, state.iterations()));
+    state.counters["rt_fraction"] = benchmark::Counter ((double) state.iterations() * blockSize / sampleRate,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-
-void processBlockDefaultPatch (benchmark::State& state) { runProcessBlock (state, nullptr); }
-void processBlockAllNineEffects (benchmark::State& state) { runProcessBlock (state, activateAllEffects); }
-void processBlockAllModulation (benchmark::State& state) { runProcessBlock (state, activateAllModulation); }
 } // namespace
 
-BENCHMARK (processBlockDefaultPatch)->Unit (benchmark::kMicrosecond);
-BENCHMARK (processBlockAllNineEffects)->Unit (benchmark::kMicrosecond);
-BENCHMARK (processBlockAllModulation)->Unit (benchmark::kMicrosecond);
+BENCHMARK (processBlock)
+    ->ArgNames ({ "patch", "block" })
+    ->ArgsProduct ({ { defaultPatch, 0, 1, 2, 3, 4, 5, allEffectsPatch, allModulationPatch, heaviestPatch }, { 64, 512, 4096 } })
+    ->Unit (benchmark::kMicrosecond);
 BENCHMARK_MAIN();

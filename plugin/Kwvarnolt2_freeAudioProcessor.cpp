@@ -534,17 +534,24 @@ void Kwvarnolt2_freeAudioProcessor::writeStateToXml (juce::XmlElement& document)
                 document.addChildElement (xml.release());
     };
 
-    if (sharedControls != nullptr)
-        addTree (sharedControls->writeSnapshotsToTree());
+    {
+        // Each model rebuilds one snapshot tree of its own for every write, and a
+        // host may save from its thread while the editor saves on the message
+        // thread: one writer at a time. The audio thread never takes this lock.
+        const juce::ScopedLock sl (snapshotTreeWriteLock);
 
-    // The Hexa model's tree follows the shared controls' tree directly, then the
-    // other engines in mode order.
-    constexpr int hexaIndex = 4;
-    if (engineModels[hexaIndex] != nullptr)
-        addTree (engineModels[hexaIndex]->writeSnapshotsToTree());
-    for (int i = 0; i < numEngineModels; ++i)
-        if (i != hexaIndex && engineModels[(size_t) i] != nullptr)
-            addTree (engineModels[(size_t) i]->writeSnapshotsToTree());
+        if (sharedControls != nullptr)
+            addTree (sharedControls->writeSnapshotsToTree());
+
+        // The Hexa model's tree follows the shared controls' tree directly, then the
+        // other engines in mode order.
+        constexpr int hexaIndex = 4;
+        if (engineModels[hexaIndex] != nullptr)
+            addTree (engineModels[hexaIndex]->writeSnapshotsToTree());
+        for (int i = 0; i < numEngineModels; ++i)
+            if (i != hexaIndex && engineModels[(size_t) i] != nullptr)
+                addTree (engineModels[(size_t) i]->writeSnapshotsToTree());
+    }
 
     // The editor changes these trees on the message thread; elsewhere their
     // latest copies are written instead of the live trees.

@@ -216,6 +216,7 @@ private:
     juce::String presetNameCopy;
     juce::CriticalSection presetNameCopyLock;
     std::atomic<bool> snapshotApplyPending { false };
+    juce::CriticalSection snapshotTreeWriteLock;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (Kwvarnolt2_freeAudioProcessor)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Kwvarnolt2_freeAudioProcessor)

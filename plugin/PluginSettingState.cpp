@@ -1,6 +1,8 @@
 #include "plugin/PluginSettingState.h"
 
+#include "engine/RefusalLog.h"
 #include "plugin/PlatformPaths.h"
+#include "plugin/StateChunk.h"
 
 namespace
 {
@@ -52,6 +54,29 @@ juce::File PluginSettingState::defaultPresetLocation() const
     return PlatformPaths::getDocumentsFolder().getChildFile (PlatformPaths::vendorFolder).getChildFile ("KW-Varnolt2_free");
 }
 
+// The framework's parser hangs on some broken UTF-8 and recurses without bound on
+// deep nesting, and the file is read when it is opened: a file that is neither
+// UTF-8 nor plainly nested is renamed (kept for the user, never overwritten) and
+// the defaults are used.
+void PluginSettingState::setAsideUnreadableFile (const juce::File& file)
+{
+    if (! file.existsAsFile())
+        return;
+
+    juce::MemoryBlock bytes;
+    const bool readable = file.getSize() <= maximumSettingsFileSize
+                          && file.loadFileAsData (bytes)
+                          && juce::CharPointer_UTF8::isValidString (static_cast<const char*> (bytes.getData()), (int) bytes.getSize())
+                          && ! StateChunk::nestsTooDeep (bytes.toString());
+    if (readable)
+        return;
+
+    const auto setAside = file.getSiblingFile (file.getFileName() + ".unreadable");
+    setAside.deleteFile();
+    file.moveFileTo (setAside);
+    logRefusal ("Ignoring the unreadable settings file " + file.getFullPathName() + ", kept as " + setAside.getFileName());
+}
+
 juce::PropertiesFile* PluginSettingState::openSettingsFile()
 {
     if (! optionsGiven)
@@ -68,6 +93,7 @@ juce::PropertiesFile* PluginSettingState::openSettingsFile()
         options.doNotSave = false;
         appProperties.setStorageParameters (options);
         optionsGiven = true;
+        setAsideUnreadableFile (options.getDefaultFile());
     }
 
     return appProperties.getUserSettings();

@@ -75,7 +75,11 @@ public:
     juce::ValueTree midiMapState { "MidiMapState" };
 
 private:
+    // Real settings files hold a few dozen short keys.
+    static constexpr juce::int64 maximumSettingsFileSize = 1024 * 1024;
+
     juce::PropertiesFile* openSettingsFile();
+    static void setAsideUnreadableFile (const juce::File& file);
     juce::File defaultPresetLocation() const;
 
     std::unique_ptr<juce::FileChooser> folderChooser;

@@ -94,7 +94,16 @@ std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes)
         return {};
     }
 
-    return parseText (juce::String::fromUTF8 (bytes + headerSize, juce::jmin (sizeInBytes - headerSize, length)));
+    // The framework's strings take UTF-8 as it comes; broken sequences would later
+    // be read past their end, so such text is refused here, where it enters.
+    const int textBytes = juce::jmin (sizeInBytes - headerSize, length);
+    if (! juce::CharPointer_UTF8::isValidString (bytes + headerSize, textBytes))
+    {
+        logRefusal ("Ignoring a state chunk whose text is no valid UTF-8");
+        return {};
+    }
+
+    return parseText (juce::String::fromUTF8 (bytes + headerSize, textBytes));
 }
 
 std::unique_ptr<juce::XmlElement> parseText (const juce::String& text)

@@ -14,7 +14,8 @@ constexpr int maximumNesting = 64;
 void write (const juce::XmlElement& document, juce::MemoryBlock& destination);
 
 // The document of a chunk, or null (logged) for a chunk that is too short, too
-// large, has the wrong magic or length, or whose text is no acceptable XML.
+// large, has the wrong magic or length, or whose text is no valid UTF-8 or no
+// acceptable XML.
 // A length word beyond the data reads only the bytes that are present.
 std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes);
 

@@ -252,3 +252,72 @@ TEST (AudioThreadAllocation, EveryEngineAllocatesNothing)
         EXPECT_GT (processor.getMainEngine()->getNoteOutput().noteCounter, 0) << "mode " << mode;
     }
 }
+
+// Every sequencer mode and every snapshot in turn, with every other parameter moved
+// at random between blocks from the host's thread: the audio thread still
+// allocates nothing once each mode has played its first blocks.
+TEST (AudioThreadAllocation, EveryModeWithEveryParameterMovedAllocatesNothing)
+{
+    Kwvarnolt2_freeAudioProcessor processor (juce::PluginHostType::UnknownHost);
+    FakePlayHead playHead;
+    processor.setPlayHead (&playHead);
+    processor.prepareToPlay (44100.0, 512);
+
+    juce::RangedAudioParameter* mode = nullptr;
+    juce::RangedAudioParameter* snapshot = nullptr;
+    std::vector<juce::AudioProcessorParameter*> others;
+    for (auto* parameter : processor.getParameters())
+    {
+        auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
+        if (ranged != nullptr && ranged->getParameterID() == "seq_mode")
+            mode = ranged;
+        else if (ranged != nullptr && ranged->getParameterID() == "snapshot_snap")
+            snapshot = ranged;
+        else
+            others.push_back (parameter);
+    }
+    ASSERT_NE (mode, nullptr);
+    ASSERT_NE (snapshot, nullptr);
+
+    juce::AudioBuffer<float> audio (2, 512);
+    juce::MidiBuffer midi;
+    midi.ensureSize (8192);
+    juce::Random random (5);
+    long long position = 0;
+    long allocations = 0;
+
+    auto runBlocks = [&] (int blocks, bool counted)
+    {
+        for (int b = 0; b < blocks; ++b)
+        {
+            for (int k = 0; k < 4; ++k)
+                others[(size_t) random.nextInt ((int) others.size())]->setValueNotifyingHost (random.nextFloat());
+            playHead.ppq = (double) position / 22050.0;
+            midi.clear();
+            if (counted)
+            {
+                CountAllocations counter;
+                processor.processBlock (audio, midi);
+                allocations += counter.count();
+            }
+            else
+            {
+                processor.processBlock (audio, midi);
+            }
+            position += 512;
+        }
+    };
+
+    for (int m = 0; m < 6; ++m)
+    {
+        mode->setValueNotifyingHost (mode->convertTo0to1 ((float) m));
+        for (int s = 0; s < 12; s += 5)
+        {
+            snapshot->setValueNotifyingHost (snapshot->convertTo0to1 ((float) s));
+            runBlocks (10, false);   // the mode's or snapshot's first blocks may size its buffers
+            runBlocks (60, true);
+        }
+    }
+    EXPECT_EQ (allocations, 0);
+    EXPECT_GT (processor.getMainEngine()->getNoteOutput().noteCounter, 0);
+}

@@ -3,15 +3,17 @@
 #include <atomic>
 #include <cstddef>
 
-// Copying and filling arrays of atomic cells, one atomic exchange per cell, as the
-// snapshot records do when they are copied or reset.
+// Copying and filling arrays of atomic cells, one atomic store per cell, as the
+// snapshot records do when they are copied or reset. A store, not an exchange: a
+// record's constructor fills cells that hold no value yet, and an exchange would
+// read them.
 namespace AtomicCells
 {
 template <typename T, std::size_t N>
 void copy (std::atomic<T> (&destination)[N], const std::atomic<T> (&source)[N]) noexcept
 {
     for (std::size_t i = 0; i < N; ++i)
-        destination[i].exchange (source[i].load());
+        destination[i].store (source[i].load());
 }
 
 template <typename T, std::size_t N, std::size_t M>
@@ -24,14 +26,14 @@ void copy (std::atomic<T> (&destination)[N][M], const std::atomic<T> (&source)[N
 template <typename T>
 void copy (std::atomic<T>& destination, const std::atomic<T>& source) noexcept
 {
-    destination.exchange (source.load());
+    destination.store (source.load());
 }
 
 template <typename T, std::size_t N, typename V>
 void fill (std::atomic<T> (&cells)[N], V value) noexcept
 {
     for (auto& c : cells)
-        c.exchange ((T) value);
+        c.store ((T) value);
 }
 
 template <typename T, std::size_t N, std::size_t M, typename V>

@@ -1,0 +1,118 @@
+// Inputs and host behaviour that the fuzz targets and the soak found faults with,
+// replayed in the plain build. The inputs are in tests/fuzz/findings/.
+#include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+#include "plugin/PlatformPaths.h"
+#include "plugin/PluginSettingState.h"
+#include "plugin/StateChunk.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+juce::File findingFile (const char* name)
+{
+    return juce::File (__FILE__).getSiblingFile ("fuzz").getChildFile ("findings").getChildFile (name);
+}
+
+class UserFolder : public ::testing::Test
+{
+protected:
+    ~UserFolder() override { folder.getFile().deleteRecursively(); }
+
+    juce::File settingsFile() const
+    {
+        return folder.getFile().getChildFile ("AppData/Corvalen/KW-Varnolt2 free.ini");
+    }
+
+    juce::TemporaryFile folder;
+    PlatformPaths::ScopedOverride paths { folder.getFile() };
+};
+} // namespace
+
+// The framework's XML parser never returned from this settings file (broken UTF-8):
+// a plug-in instance would have hung the host while opening.
+TEST_F (UserFolder, ASettingsFileOfBrokenUtf8IsSetAsideNotParsed)
+{
+    const auto input = findingFile ("settings-file-broken-utf8-hang.ini");
+    ASSERT_TRUE (input.existsAsFile());
+    settingsFile().getParentDirectory().createDirectory();
+    ASSERT_TRUE (input.copyFileTo (settingsFile()));
+
+    PluginSettingState settings;
+    settings.loadSettings();
+
+    EXPECT_EQ (settings.getWindowSize(), std::make_pair (PluginSettingState::defaultWindowWidth, PluginSettingState::defaultWindowHeight));
+    const auto keptAside = settingsFile().getSiblingFile ("KW-Varnolt2 free.ini.unreadable");
+    ASSERT_TRUE (keptAside.existsAsFile());
+    EXPECT_EQ (keptAside.getSize(), input.getSize());
+
+    // The next save writes a sound file in its place.
+    settings.setWindowSize (800, 600);
+    EXPECT_TRUE (settings.saveSettings());
+    PluginSettingState reread;
+    reread.loadSettings();
+    EXPECT_EQ (reread.getWindowSize(), std::make_pair (800, 600));
+}
+
+TEST_F (UserFolder, ADeeplyNestedSettingsFileIsSetAsideToo)
+{
+    juce::String text ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>");
+    for (int i = 0; i < 100000; ++i)
+        text << "<a>";
+    settingsFile().getParentDirectory().createDirectory();
+    ASSERT_TRUE (settingsFile().replaceWithText (text));
+
+    PluginSettingState settings;
+    settings.loadSettings();
+    EXPECT_TRUE (settingsFile().getSiblingFile ("KW-Varnolt2 free.ini.unreadable").existsAsFile());
+}
+
+// Chunk text that is no valid UTF-8 became a string that the parser and later
+// substring calls read past its end.
+TEST (StateChunkText, BrokenUtf8IsRefusedAndTheStateStays)
+{
+    Kwvarnolt2_freeAudioProcessor processor (juce::PluginHostType::UnknownHost);
+    const auto before = processor.createStateXml()->toString();
+
+    auto document = processor.createStateXml();
+    document->setAttribute ("presetName", "broken");
+    juce::MemoryBlock chunk;
+    StateChunk::write (*document, chunk);
+
+    // Turn the 'b' of the preset name into a lead byte without its continuation.
+    auto* bytes = static_cast<char*> (chunk.getData());
+    const auto text = juce::String::fromUTF8 (bytes + 8, (int) chunk.getSize() - 8);
+    const int at = text.indexOf ("broken");
+    ASSERT_GT (at, 0);
+    bytes[8 + at] = (char) 0xe2;
+
+    EXPECT_EQ (StateChunk::read (chunk.getData(), (int) chunk.getSize()), nullptr);
+    processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+    EXPECT_EQ (processor.createStateXml()->toString(), before);
+}
+
+// A host saving from its own thread while the editor saved on the message thread
+// rebuilt the same snapshot trees at once (a heap overflow under the soak).
+TEST (StateChunkText, SavesFromTwoThreadsAtOnceBothReadBack)
+{
+    Kwvarnolt2_freeAudioProcessor processor (juce::PluginHostType::UnknownHost);
+    std::atomic<int> unreadable { 0 };
+
+    auto saveMany = [&]
+    {
+        juce::MemoryBlock chunk;
+        for (int i = 0; i < 20; ++i)
+        {
+            processor.getStateInformation (chunk);
+            if (StateChunk::read (chunk.getData(), (int) chunk.getSize()) == nullptr)
+                ++unreadable;
+        }
+    };
+
+    std::thread host (saveMany);
+    saveMany();
+    host.join();
+    EXPECT_EQ (unreadable.load(), 0);
+}

@@ -1,0 +1,48 @@
+// The effects rack's order text, as a state document carries it ("midifx_order"),
+// and, where the rack reads the order text itself, straight into the rack.
+#include "FuzzSupport.h"
+
+#include "engine/midifx/KwMidiFX_MainEngine.h"
+
+#include <type_traits>
+
+namespace
+{
+template <typename Rack, typename = void>
+struct ReadsOrderValue : std::false_type {};
+
+template <typename Rack>
+struct ReadsOrderValue<Rack, std::void_t<decltype (std::declval<Rack&>().valueChanged (std::declval<juce::Value&>()))>>
+    : std::true_type {};
+
+template <typename Rack>
+void feedRack (const juce::String& text)
+{
+    if constexpr (ReadsOrderValue<Rack>::value)
+    {
+        Rack rack;
+        juce::Value order (text);
+        rack.valueChanged (order);
+    }
+    else
+    {
+        juce::ignoreUnused (text);
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
+{
+    auto& env = FuzzSupport::environment();
+    auto& processor = env.getProcessor();
+    const auto text = FuzzSupport::textOf (data, size);
+
+    feedRack<KwMidiFX_MainEngine> (text);
+
+    juce::XmlElement document (Kwvarnolt2_freeAudioProcessor::stateRootTag);
+    document.createNewChildElement ("midifx")->setAttribute ("midifx_order", text);
+    processor.readStateFromXml (&document);
+    processor.rackOrder = text;
+    env.playBlocks();
+    return 0;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+#include "plugin/PlatformPaths.h"
+
+#include <juce_events/juce_events.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+// What every fuzz target shares: the framework, user folders of its own (so that
+// settings and presets never touch the real ones) and one prepared processor that
+// the inputs are fed to in turn, as a host feeds one instance state after state.
+namespace FuzzSupport
+{
+struct PlayHead : juce::AudioPlayHead
+{
+    double ppq = 0.0;
+
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        PositionInfo info;
+        info.setBpm (120.0);
+        info.setPpqPosition (ppq);
+        info.setIsPlaying (true);
+        return info;
+    }
+};
+
+struct Environment
+{
+    Environment()
+    {
+        root.createDirectory();
+    }
+
+
+    Kwvarnolt2_freeAudioProcessor& getProcessor()
+    {
+        if (processor == nullptr)
+        {
+            processor = std::make_unique<Kwvarnolt2_freeAudioProcessor> (juce::PluginHostType::UnknownHost);
+            processor->setPlayHead (&playHead);
+            processor->prepareToPlay (44100.0, blockSize);
+        }
+        return *processor;
+    }
+
+    // Plays a few blocks, so that whatever a reader accepted also reaches the engines.
+    void playBlocks (int count = 2)
+    {
+        auto& p = getProcessor();
+        for (int i = 0; i < count; ++i)
+        {
+            midi.clear();
+            p.processBlock (audio, midi);
+            playHead.ppq += blockSize / 22050.0;
+        }
+    }
+
+    static constexpr int blockSize = 256;
+    juce::ScopedJuceInitialiser_GUI framework;
+    juce::File root { juce::File::getSpecialLocation (juce::File::tempDirectory)
+                          .getChildFile ("kw-fuzz-" + juce::String (juce::Random::getSystemRandom().nextInt64())) };
+    PlatformPaths::ScopedOverride paths { root };
+    PlayHead playHead;
+    juce::AudioBuffer<float> audio { 2, blockSize };
+    juce::MidiBuffer midi;
+    std::unique_ptr<Kwvarnolt2_freeAudioProcessor> processor;
+};
+
+// Never destroyed: the framework's own statics are gone by the time a static of
+// ours would shut it down. Only the folders are removed at exit.
+inline Environment& environment()
+{
+    static Environment* instance = []
+    {
+        auto* created = new Environment();
+        std::atexit ([] { environment().root.deleteRecursively(); });
+        return created;
+    }();
+    return *instance;
+}
+
+// The input as the text a document's parser could hand a reader: texts reach the
+// readers only from documents whose bytes were checked to be UTF-8.
+inline juce::String textOf (const uint8_t* data, size_t size)
+{
+    const auto* bytes = reinterpret_cast<const char*> (data);
+    const int length = (int) std::min<size_t> (size, 1 << 24);
+    if (! juce::CharPointer_UTF8::isValidString (bytes, length))
+        return {};
+    return juce::String::fromUTF8 (bytes, length);
+}
+
+// A broken invariant is a finding like a crash.
+inline void require (bool condition)
+{
+    if (! condition)
+        std::abort();
+}
+} // namespace FuzzSupport

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build/fuzz, clang) and runs each from its seed corpus for a bounded time. Fails
+# on any finding; the input that found it is left in build/fuzz/findings/<target>/.
+#   tools/run-fuzz.sh [seconds per target]   (default: KW_FUZZ_SECONDS or 15)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-${KW_FUZZ_SECONDS:-15}}"
+build=build/fuzz
+
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKW_FUZZ=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target kw_fuzz_all
+
+export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+failed=()
+for fuzzer in "$build"/tests/fuzz/Fuzz*; do
+    [ -x "$fuzzer" ] || continue
+    name="$(basename "$fuzzer")"
+    seeds="tests/fuzz/corpus/$name"
+    work="$build/corpus/$name"
+    findings="$build/findings/$name"
+    mkdir -p "$work" "$findings" "$seeds"
+    log="$build/findings/$name.log"
+
+    echo "fuzzing $name for ${seconds}s"
+    if ! "$fuzzer" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+                   -artifact_prefix="$findings/" "$work" "$seeds" >"$log" 2>&1; then
+        echo "FINDING in $name:"
+        grep -E "ERROR|runtime error|SUMMARY|Test unit written" "$log" | head -20 || tail -40 "$log"
+        failed+=("$name")
+    else
+        grep -E "^Done|stat::number_of_executed_units" "$log" | tail -1 || true
+    fi
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "fuzzing found faults in: ${failed[*]}"
+    exit 1
+fi
+echo "fuzzing: no findings"
