@@ -54,10 +54,11 @@ juce::File PluginSettingState::defaultPresetLocation() const
     return PlatformPaths::getDocumentsFolder().getChildFile (PlatformPaths::vendorFolder).getChildFile ("KW-Varnolt2_free");
 }
 
-// The framework's parser hangs on some broken UTF-8 and recurses without bound on
-// deep nesting, and the file is read when it is opened: a file that is neither
-// UTF-8 nor plainly nested is renamed (kept for the user, never overwritten) and
-// the defaults are used.
+// The framework's parser hangs on some broken UTF-8 and on a processing
+// instruction followed by text inside an element, and recurses without bound on
+// deep nesting; the file is read when it is opened. A file that is not UTF-8 or
+// that the parser cannot safely take is renamed (kept for the user, never
+// overwritten) and the defaults are used.
 void PluginSettingState::setAsideUnreadableFile (const juce::File& file)
 {
     if (! file.existsAsFile())
@@ -67,7 +68,7 @@ void PluginSettingState::setAsideUnreadableFile (const juce::File& file)
     const bool readable = file.getSize() <= maximumSettingsFileSize
                           && file.loadFileAsData (bytes)
                           && juce::CharPointer_UTF8::isValidString (static_cast<const char*> (bytes.getData()), (int) bytes.getSize())
-                          && ! StateChunk::nestsTooDeep (bytes.toString());
+                          && StateChunk::isSafeToParse (bytes.toString());
     if (readable)
         return;
 

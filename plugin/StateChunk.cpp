@@ -71,6 +71,18 @@ bool nestsTooDeep (const juce::String& text, int limit)
     return false;
 }
 
+bool hasStrayProcessingInstruction (const juce::String& text)
+{
+    const auto start = text.trimStart();
+    const int first = start.indexOf ("<?");
+    return start.indexOf (first == 0 ? 2 : 0, "<?") >= 0;
+}
+
+bool isSafeToParse (const juce::String& text)
+{
+    return ! nestsTooDeep (text) && ! hasStrayProcessingInstruction (text);
+}
+
 std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes <= headerSize)
@@ -111,6 +123,12 @@ std::unique_ptr<juce::XmlElement> parseText (const juce::String& text)
     if (nestsTooDeep (text))
     {
         logRefusal ("Ignoring a state whose XML nests too deeply");
+        return {};
+    }
+
+    if (hasStrayProcessingInstruction (text))
+    {
+        logRefusal ("Ignoring a state with a processing instruction inside its document");
         return {};
     }
 

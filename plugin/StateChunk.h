@@ -26,4 +26,14 @@ std::unique_ptr<juce::XmlElement> parseText (const juce::String& text);
 
 // Whether an XML text nests its elements deeper than the parser should recurse.
 bool nestsTooDeep (const juce::String& text, int limit = maximumNesting);
+
+// Whether a processing instruction ("<?") stands anywhere but at the very start.
+// The framework's parser loops forever on one followed by text inside an element;
+// the documents this plug-in writes never hold one there (a '<' in a value is
+// always escaped).
+bool hasStrayProcessingInstruction (const juce::String& text);
+
+// Whether the framework's XML parser can be given the text: not nested too deeply
+// and no stray processing instruction.
+bool isSafeToParse (const juce::String& text);
 } // namespace StateChunk

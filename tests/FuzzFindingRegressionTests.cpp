@@ -69,6 +69,31 @@ TEST_F (UserFolder, ADeeplyNestedSettingsFileIsSetAsideToo)
     EXPECT_TRUE (settingsFile().getSiblingFile ("KW-Varnolt2 free.ini.unreadable").existsAsFile());
 }
 
+// A processing instruction followed by text inside an element sends the framework's
+// parser into an endless loop; the fuzzer found it in a settings file, and state
+// text reaches the same parser.
+TEST_F (UserFolder, AProcessingInstructionInsideTheDocumentIsNeverParsed)
+{
+    const auto input = findingFile ("settings-file-processing-instruction-hang.ini");
+    ASSERT_TRUE (input.existsAsFile());
+    settingsFile().getParentDirectory().createDirectory();
+    ASSERT_TRUE (input.copyFileTo (settingsFile()));
+
+    PluginSettingState settings;
+    settings.loadSettings();
+    EXPECT_TRUE (settingsFile().getSiblingFile ("KW-Varnolt2 free.ini.unreadable").existsAsFile());
+
+    const char* const texts[] = {
+        "<DUVOZAVOD2UDAZ><?x?>text</DUVOZAVOD2UDAZ>",
+        "<?xml version=\"1.0\"?><DUVOZAVOD2UDAZ><a/><?y z?>more</DUVOZAVOD2UDAZ>",
+    };
+    for (const auto* text : texts)
+        EXPECT_EQ (StateChunk::parseText (text), nullptr) << text;
+
+    // The declaration at the start is no stray instruction.
+    EXPECT_NE (StateChunk::parseText ("  <?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DUVOZAVOD2UDAZ a=\"1\"/>"), nullptr);
+}
+
 // Chunk text that is no valid UTF-8 became a string that the parser and later
 // substring calls read past its end.
 TEST (StateChunkText, BrokenUtf8IsRefusedAndTheStateStays)

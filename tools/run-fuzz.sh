@@ -3,6 +3,8 @@
 # (build/fuzz, clang) and runs each from its seed corpus for a bounded time. Fails
 # on any finding; the input that found it is left in build/fuzz/findings/<target>/.
 #   tools/run-fuzz.sh [seconds per target]   (default: KW_FUZZ_SECONDS or 15)
+# The mutation seed is fixed (KW_FUZZ_SEED, default 1) so that a run can be repeated
+# input for input; KW_FUZZ_SEED=0 lets the fuzzer pick a new one each time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,7 +28,7 @@ for fuzzer in "$build"/tests/fuzz/Fuzz*; do
     log="$build/findings/$name.log"
 
     echo "fuzzing $name for ${seconds}s"
-    if ! "$fuzzer" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+    if ! "$fuzzer" -seed="${KW_FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
                    -artifact_prefix="$findings/" "$work" "$seeds" >"$log" 2>&1; then
         echo "FINDING in $name:"
         grep -E "ERROR|runtime error|SUMMARY|Test unit written" "$log" | head -20 || tail -40 "$log"
