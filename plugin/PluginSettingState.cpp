@@ -67,7 +67,7 @@ void PluginSettingState::setAsideUnreadableFile (const juce::File& file)
     juce::MemoryBlock bytes;
     const bool readable = file.getSize() <= maximumSettingsFileSize
                           && file.loadFileAsData (bytes)
-                          && juce::CharPointer_UTF8::isValidString (static_cast<const char*> (bytes.getData()), (int) bytes.getSize())
+                          && StateChunk::isValidUtf8 (static_cast<const char*> (bytes.getData()), (int) bytes.getSize())
                           && StateChunk::isSafeToParse (bytes.toString());
     if (readable)
         return;

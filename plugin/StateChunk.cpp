@@ -71,6 +71,44 @@ bool nestsTooDeep (const juce::String& text, int limit)
     return false;
 }
 
+bool isValidUtf8 (const char* bytes, int length)
+{
+    const auto* p = reinterpret_cast<const unsigned char*> (bytes);
+    const auto* end = p + juce::jmax (0, length);
+
+    while (p < end && *p != 0)
+    {
+        const unsigned char lead = *p++;
+        if (lead < 0x80)
+            continue;
+
+        int extra = 0;
+        juce::uint32 codePoint = 0, minimum = 0;
+
+        if (lead >= 0xc2 && lead <= 0xdf)      { extra = 1; codePoint = lead & 0x1fu; minimum = 0x80; }
+        else if (lead >= 0xe0 && lead <= 0xef) { extra = 2; codePoint = lead & 0x0fu; minimum = 0x800; }
+        else if (lead >= 0xf0 && lead <= 0xf4) { extra = 3; codePoint = lead & 0x07u; minimum = 0x10000; }
+        else return false;
+
+        if (end - p < extra)
+            return false;
+
+        for (int i = 0; i < extra; ++i)
+        {
+            if ((p[i] & 0xc0) != 0x80)
+                return false;
+            codePoint = (codePoint << 6) | (p[i] & 0x3fu);
+        }
+
+        if (codePoint < minimum || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff))
+            return false;
+
+        p += extra;
+    }
+
+    return true;
+}
+
 bool hasStrayProcessingInstruction (const juce::String& text)
 {
     const auto start = text.trimStart();
@@ -109,7 +147,7 @@ std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes)
     // The framework's strings take UTF-8 as it comes; broken sequences would later
     // be read past their end, so such text is refused here, where it enters.
     const int textBytes = juce::jmin (sizeInBytes - headerSize, length);
-    if (! juce::CharPointer_UTF8::isValidString (bytes + headerSize, textBytes))
+    if (! isValidUtf8 (bytes + headerSize, textBytes))
     {
         logRefusal ("Ignoring a state chunk whose text is no valid UTF-8");
         return {};

@@ -24,6 +24,12 @@ std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes);
 // element closes (the framework's parser accepts some such texts).
 std::unique_ptr<juce::XmlElement> parseText (const juce::String& text);
 
+// Whether the bytes are well-formed UTF-8 up to the first zero byte or the length:
+// no stray or missing continuation bytes, no overlong forms, no surrogates, nothing
+// above U+10FFFF. The framework's own check lets overlong forms through, and its
+// strings then miscount their bytes.
+bool isValidUtf8 (const char* bytes, int length);
+
 // Whether an XML text nests its elements deeper than the parser should recurse.
 bool nestsTooDeep (const juce::String& text, int limit = maximumNesting);
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
 
 namespace
@@ -140,4 +141,42 @@ TEST (StateChunkText, SavesFromTwoThreadsAtOnceBothReadBack)
     saveMany();
     host.join();
     EXPECT_EQ (unreadable.load(), 0);
+}
+
+// The framework's UTF-8 check lets overlong forms through ("\xc1\xb4" for 't');
+// its strings then miscount their bytes and write past their end (the fuzzer
+// found it through the scale text). Such text is refused where it enters.
+TEST (StateChunkText, OnlyWellFormedUtf8IsAccepted)
+{
+    const std::pair<const char*, bool> cases[] = {
+        { "plain ASCII", true },
+        { "\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb9", true },   // 2-, 3- and 4-byte forms
+        { "\xc1\xb4", false },                                          // overlong 't'
+        { "\xe0\x80\xaf", false },                                      // overlong '/'
+        { "\xed\xa0\x80", false },                                      // a surrogate
+        { "\xf4\x90\x80\x80", false },                                  // above U+10FFFF
+        { "\x80", false },                                              // stray continuation
+        { "\xc3", false },                                              // cut short
+        { "\xff", false },
+    };
+    for (const auto& [text, valid] : cases)
+        EXPECT_EQ (StateChunk::isValidUtf8 (text, (int) std::strlen (text)), valid) << text;
+
+    Kwvarnolt2_freeAudioProcessor processor;
+    processor.setParameterValue ("fx_tp", 3.0f);
+    juce::MemoryBlock chunk;
+    processor.getStateInformation (chunk);
+    const auto before = chunk;
+
+    // Replace two ASCII bytes inside an attribute value by an overlong form: the
+    // document stays well-formed XML otherwise.
+    auto* text = static_cast<char*> (chunk.getData()) + 8;
+    const auto at = juce::String (text).indexOf ("pluginVersion=\"") + 15;
+    text[at] = '\xc1';
+    text[at + 1] = '\xb4';
+
+    Kwvarnolt2_freeAudioProcessor target;
+    target.setParameterValue ("fx_tp", -4.0f);
+    target.setStateInformation (chunk.getData(), (int) chunk.getSize());
+    EXPECT_FLOAT_EQ (target.getParameterValue (target.getParameterIndex ("fx_tp")), -4.0f);
 }

@@ -2,6 +2,7 @@
 
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 #include "plugin/PlatformPaths.h"
+#include "plugin/StateChunk.h"
 
 #include <juce_events/juce_events.h>
 
@@ -88,7 +89,7 @@ inline juce::String textOf (const uint8_t* data, size_t size)
 {
     const auto* bytes = reinterpret_cast<const char*> (data);
     const int length = (int) std::min<size_t> (size, 1 << 24);
-    if (! juce::CharPointer_UTF8::isValidString (bytes, length))
+    if (! StateChunk::isValidUtf8 (bytes, length))
         return {};
     return juce::String::fromUTF8 (bytes, length);
 }
