@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/seq/OneSlotModGroup.h"
+#include "engine/seq/StepNoteCells.h"
 
 #include <atomic>
 #include <cstdint>
@@ -9,36 +9,19 @@
 // slots), octave, velocity and gate (one slot each), a count code that divides or
 // holds the step, play and tie switches for its notes, and slide, skip, on and
 // probability.
-struct M5816SeqSnapshot
+struct M5816SeqSnapshot : StepNoteCells
 {
-    static constexpr int numSteps = 16;
-    static constexpr int numSlots = 2;
     static constexpr int numSubSteps = 4;
     static constexpr int numTies = 3;
     static constexpr int plainCountCode = 3;
-    static constexpr float defaultVelocity = 0.63f;
-
-    using OneSlotGroup = OneSlotModGroup<numSteps>;
 
     explicit M5816SeqSnapshot (int32_t snapshotIndex = 0);
     M5816SeqSnapshot (const M5816SeqSnapshot&) = delete;
 
     M5816SeqSnapshot& operator= (const M5816SeqSnapshot& source) noexcept;
     void resetToDefaults() noexcept;
-    void updatePitchFlag (int step) noexcept;
-    void updateAllFlags() noexcept;
 
     const int32_t index;
-
-    std::atomic<float> pitch[numSteps];
-    std::atomic<float> pitchModDepth[numSteps][numSlots];
-    std::atomic<int32_t> pitchModSource[numSteps][numSlots];
-    std::atomic<bool> pitchModActive[numSteps];
-
-    std::atomic<float> octave[numSteps];
-    std::atomic<float> velocity[numSteps];
-    std::atomic<float> gate[numSteps];
-    OneSlotGroup octaveMod, velocityMod, gateMod;
 
     std::atomic<int32_t> countCode[numSteps];
     std::atomic<bool> subStepPlay[numSteps][numSubSteps];
