@@ -1,6 +1,7 @@
 #include "engine/seq/Step16SeqData.h"
 
 #include "engine/seq/SnapshotTreeIO.h"
+#include "engine/seq/StepNoteParameterIds.h"
 
 namespace
 {
@@ -48,34 +49,7 @@ void Step16SeqData::buildParameterIds()
     auto& m = parameterMap;
     m.clear();
 
-    for (int s = 1; s <= S::numSteps; ++s)
-        m.add ("step16_pitch" + num (s), Kind::value, [s] (S& snap) { Cells c; c.f = &snap.pitch[s - 1]; return c; });
-    for (int s = 1; s <= S::numSteps; ++s)
-        for (int j = 1; j <= S::numSlots; ++j)
-            m.add ("step16_pitch" + num (s) + "_modsrc" + num (j), Kind::source,
-                   [s, j] (S& snap) { Cells c; c.i = &snap.pitchModSource[s - 1][j - 1]; return c; },
-                   [s] (S& snap) { snap.updatePitchFlag (s - 1); });
-    for (int s = 1; s <= S::numSteps; ++s)
-        for (int j = 1; j <= S::numSlots; ++j)
-            m.add ("step16_pitch" + num (s) + "_moddep" + num (j), Kind::depth,
-                   [s, j] (S& snap) { Cells c; c.f = &snap.pitchModDepth[s - 1][j - 1]; return c; },
-                   [s] (S& snap) { snap.updatePitchFlag (s - 1); });
-
-    for (const auto& control : oneSlotControls)
-    {
-        const auto value = control.value;
-        const auto group = control.group;
-        for (int s = 1; s <= S::numSteps; ++s)
-            m.add (control.stem + num (s), Kind::value, [value, s] (S& snap) { Cells c; c.f = &(snap.*value)[s - 1]; return c; });
-        for (int s = 1; s <= S::numSteps; ++s)
-            m.add (control.stem + num (s) + "_modsrc1", Kind::source,
-                   [group, s] (S& snap) { Cells c; c.i = &(snap.*group).modSource[s - 1]; return c; },
-                   [group, s] (S& snap) { (snap.*group).updateFlag (s - 1); });
-        for (int s = 1; s <= S::numSteps; ++s)
-            m.add (control.stem + num (s) + "_moddep1", Kind::depth,
-                   [group, s] (S& snap) { Cells c; c.f = &(snap.*group).modDepth[s - 1]; return c; },
-                   [group, s] (S& snap) { (snap.*group).updateFlag (s - 1); });
-    }
+    addStepNoteParameterIds (m, "step16", oneSlotControls);
 
     for (int s = 1; s <= S::numSteps; ++s)
         m.add ("step16_stepact" + num (s), Kind::wholeNumber, [s] (S& snap) { Cells c; c.i = &snap.stepAction[s - 1]; return c; });
