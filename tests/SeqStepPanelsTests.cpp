@@ -67,6 +67,15 @@ namespace
         }
     }
 
+    // Rows for which stays (row) holds keep their values; every other row moved one step.
+    template <typename Stays>
+    void expectShifted (const std::map<juce::String, std::vector<float>>& before,
+                        std::map<juce::String, std::vector<float>> after, bool towardsHigher, Stays stays)
+    {
+        for (const auto& [stem, values] : before)
+            EXPECT_EQ (after[stem], stays (stem) ? values : SeqPanelTest::rotated (values, towardsHigher)) << stem;
+    }
+
     std::vector<bool> lockFlags (const SeqStepPanelBase& panel)
     {
         std::vector<bool> flags;
@@ -216,13 +225,7 @@ TEST (SeqStep16Panel, ShiftMovesEveryRowButTheStepActionsAndTheLocksGoAlong)
     rig.panel.strip.arrowButtons[1].triggerClick();
     runMessageLoopFor (20);
 
-    auto after = rig.rows (step16Stems);
-
-    for (const auto& [stem, values] : before)
-    {
-        const bool stays = stem.startsWith ("step16_stepact");
-        EXPECT_EQ (after[stem], stays ? values : SeqPanelTest::rotated (values, true)) << stem;
-    }
+    expectShifted (before, rig.rows (step16Stems), true, [] (const juce::String& stem) { return stem.startsWith ("step16_stepact"); });
 
     std::vector<bool> locks (16, false);
     locks[0] = true;
@@ -254,14 +257,9 @@ TEST (SeqAcidPanel, ShiftMovesTheValuesAndLeavesTheModulationRow)
     rig.panel.strip.arrowButtons[0].triggerClick();
     runMessageLoopFor (20);
 
-    auto after = rig.rows (acidStems);
-
     // The pitch keeps its slots; the slots of octave, accent, slide and on/off stay put.
-    for (const auto& [stem, values] : before)
-    {
-        const bool stays = stem.contains ("#_mod") && ! stem.startsWith ("seq_pitch");
-        EXPECT_EQ (after[stem], stays ? values : SeqPanelTest::rotated (values, false)) << stem;
-    }
+    expectShifted (before, rig.rows (acidStems), false,
+                   [] (const juce::String& stem) { return stem.contains ("#_mod") && ! stem.startsWith ("seq_pitch"); });
 
     std::vector<bool> locks (16, false);
     locks[15] = true;

@@ -1,25 +1,18 @@
 #pragma once
 
+#include "gui/seq/StepUnitRow.h"
 #include "gui/seq/AcidSeq_ButtonModUnit.h"
 
 // The Acid modulation row: one block of modulation slots per step column. The slots
 // belong to their step numbers, so the pattern shift leaves them in place.
-class AcidSeq_ButtonModx16Panel : public KwVarnolt2_GuiBase
+class AcidSeq_ButtonModx16Panel : public StepUnitRow<AcidSeq_ButtonModUnit>
 {
 public:
-    static constexpr int numSteps = 16;
+    AcidSeq_ButtonModx16Panel() : StepUnitRow (0) {}
 
-    AcidSeq_ButtonModx16Panel();
-
-    void paint (juce::Graphics&) override;
-    void resized() override;
-    void updateColourMode() override;
-    void attachParameters (juce::AudioProcessorValueTreeState& state);
-
-    juce::Array<juce::Rectangle<int>> columnRects;
-    juce::Array<juce::Rectangle<int>> unitCells;
-    AcidSeq_ButtonModUnit units[numSteps];
-
-private:
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AcidSeq_ButtonModx16Panel)
+    void attachParameters (juce::AudioProcessorValueTreeState& state)
+    {
+        for (int n = 1; n <= numSteps; ++n)
+            units[n - 1].attachParameters (state, n);
+    }
 };

@@ -46,16 +46,10 @@ void AcidSeq_PitchOctx16Panel::attachParameters (juce::AudioProcessorValueTreeSt
 
 void AcidSeq_PitchOctx16Panel::shiftSteps (bool towardsHigher)
 {
-    std::array<double, numSteps> octaves {};
-
-    for (int i = 0; i < numSteps; ++i)
-        octaves[(size_t) i] = octaveSliders[i].getValue();
-
-    StepShift::rotate (octaves, towardsHigher);
     shiftPitchKnobs (towardsHigher);
-
-    for (int i = 0; i < numSteps; ++i)
-        octaveSliders[i].setValue (octaves[(size_t) i], juce::sendNotificationSync);
+    StepShift::shift<double> (towardsHigher,
+                              [this] (int i) { return octaveSliders[i].getValue(); },
+                              [this] (int i, double v) { octaveSliders[i].setValue (v, juce::sendNotificationSync); });
 }
 
 void AcidSeq_PitchOctx16Panel::layoutSteps()

@@ -126,15 +126,10 @@ void Buttonx16Panel::mouseUp (const juce::MouseEvent&)
 
 void Buttonx16Panel::shiftSteps (bool towardsHigher)
 {
-    std::array<bool, numSteps> states {};
-
-    for (int i = 0; i < numSteps; ++i)
-        states[(size_t) i] = buttons[i].getToggleState();
-
-    StepShift::rotate (states, towardsHigher);
-
-    for (int i = 0; i < numSteps; ++i)
-        buttons[i].setToggleState (states[(size_t) i], juce::sendNotificationSync);
+    // A lock row's buttons run their handlers, so the owner's flags move along.
+    StepShift::shift<bool> (towardsHigher,
+                            [this] (int i) { return buttons[i].getToggleState(); },
+                            [this] (int i, bool on) { buttons[i].setToggleState (on, juce::sendNotificationSync); });
 }
 
 void Buttonx16Panel::paint (juce::Graphics& g)

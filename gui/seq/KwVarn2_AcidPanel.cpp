@@ -41,11 +41,7 @@ void KwVarn2_AcidPanel::layoutRows()
 {
     using namespace StepColumnLayout;
     const int H = getHeight();
-    auto frame = panelFrame (getWidth(), H, 0.059f);
-    auto r = frame.rest;
-    columnRects = frame.columns;
-    stripArea = frame.strip;
-    ledArea = frame.leds;
+    auto r = layoutFrame (0.059f);
     pitchOctaveRow.columnRects = columnRects;
 
     pitchOctaveArea = r.removeFromTop (share (r.getHeight(), 0.41f));
@@ -85,22 +81,10 @@ void KwVarn2_AcidPanel::resized()
     strip.setBounds (stripArea);
 }
 
-void KwVarn2_AcidPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (backgroundColour);
-}
-
 void KwVarn2_AcidPanel::updateColourMode()
 {
-    for (auto* child : std::initializer_list<KwVarnolt2_GuiBase*> { &ledRow, &strip, &pitchOctaveRow, &accentRow, &slideRow,
-                                                                     &onOffRow, &probabilityRow, &lockRow, &modulationRow })
-    {
-        child->colourMode = colourMode;
-        child->updateColourMode();
-    }
-
-    backgroundColour = palette->forMode (KwColourPalette::seqPanelBackground, colourMode);
-    repaint();
+    updateColourModeOf ({ &ledRow, &strip, &pitchOctaveRow, &accentRow, &slideRow,
+                         &onOffRow, &probabilityRow, &lockRow, &modulationRow });
 }
 
 void KwVarn2_AcidPanel::visibilityChanged()

@@ -20,7 +20,6 @@ public:
     explicit KwVarn2_AcidPanel (const juce::Value& stepDisplayValue);
     ~KwVarn2_AcidPanel() override;
 
-    void paint (juce::Graphics&) override;
     void resized() override;
     void updateColourMode() override;
     void visibilityChanged() override;
@@ -40,8 +39,7 @@ public:
     AcidSeq_RndPanel strip;
     StepProb16Panel probabilityRow;
 
-    juce::Array<juce::Rectangle<int>> columnRects;
-    juce::Rectangle<int> stripArea, ledArea, pitchOctaveArea, accentArea, slideArea, onOffArea,
+    juce::Rectangle<int> pitchOctaveArea, accentArea, slideArea, onOffArea,
                          modulationArea, lockArea, probabilityArea;
 
 private:

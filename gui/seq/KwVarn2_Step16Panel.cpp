@@ -42,11 +42,7 @@ void KwVarn2_Step16Panel::layoutRows()
 {
     using namespace StepColumnLayout;
     const int H = getHeight();
-    auto frame = panelFrame (getWidth(), H, 0.053f);
-    auto r = frame.rest;
-    columnRects = frame.columns;
-    stripArea = frame.strip;
-    ledArea = frame.leds;
+    auto r = layoutFrame (0.053f);
     pitchRow.columnRects = columnRects;
 
     pitchArea = r.removeFromTop (share (r.getHeight(), 0.37f));
@@ -81,22 +77,10 @@ void KwVarn2_Step16Panel::resized()
     probabilityRow.setBounds (probabilityArea);
 }
 
-void KwVarn2_Step16Panel::paint (juce::Graphics& g)
-{
-    g.fillAll (backgroundColour);
-}
-
 void KwVarn2_Step16Panel::updateColourMode()
 {
-    for (auto* child : std::initializer_list<KwVarnolt2_GuiBase*> { &ledRow, &strip, &pitchRow, &lockRow, &octaveRow, &velocityRow,
-                                                                     &gateRow, &stepActionRow, &probabilityRow })
-    {
-        child->colourMode = colourMode;
-        child->updateColourMode();
-    }
-
-    backgroundColour = palette->forMode (KwColourPalette::seqPanelBackground, colourMode);
-    repaint();
+    updateColourModeOf ({ &ledRow, &strip, &pitchRow, &lockRow, &octaveRow, &velocityRow,
+                         &gateRow, &stepActionRow, &probabilityRow });
 }
 
 void KwVarn2_Step16Panel::visibilityChanged()

@@ -21,7 +21,6 @@ public:
     explicit KwVarn2_Step16Panel (const juce::Value& stepDisplayValue);
     ~KwVarn2_Step16Panel() override;
 
-    void paint (juce::Graphics&) override;
     void resized() override;
     void updateColourMode() override;
     void visibilityChanged() override;
@@ -41,8 +40,7 @@ public:
     Step16Seq_RndPanel strip;
     StepProb16Panel probabilityRow;
 
-    juce::Array<juce::Rectangle<int>> columnRects;
-    juce::Rectangle<int> stripArea, ledArea, pitchArea, probabilityArea, lockArea;
+    juce::Rectangle<int> pitchArea, probabilityArea, lockArea;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KwVarn2_Step16Panel)

@@ -24,15 +24,9 @@ void NumbBox16Panel::attachParameters (juce::AudioProcessorValueTreeState& state
 
 void NumbBox16Panel::shiftSteps (bool towardsHigher)
 {
-    std::array<ModKnobValues, numSteps> records;
-
-    for (int i = 0; i < numSteps; ++i)
-        boxes[i]->getPartValues (records[(size_t) i]);
-
-    StepShift::rotate (records, towardsHigher);
-
-    for (int i = 0; i < numSteps; ++i)
-        boxes[i]->setPartValues (records[(size_t) i]);
+    StepShift::shift<ModKnobValues> (towardsHigher,
+                                     [this] (int i) { ModKnobValues v; boxes[i]->getPartValues (v); return v; },
+                                     [this] (int i, const ModKnobValues& v) { boxes[i]->setPartValues (v); });
 }
 
 void NumbBox16Panel::paint (juce::Graphics& g)

@@ -2,6 +2,32 @@
 
 SeqStepPanelBase::SeqStepPanelBase (const RowTable& rows) : stripRows (rows) {}
 
+void SeqStepPanelBase::paint (juce::Graphics& g)
+{
+    g.fillAll (backgroundColour);
+}
+
+void SeqStepPanelBase::updateColourModeOf (std::initializer_list<KwVarnolt2_GuiBase*> children)
+{
+    for (auto* child : children)
+    {
+        child->colourMode = colourMode;
+        child->updateColourMode();
+    }
+
+    backgroundColour = palette->forMode (KwColourPalette::seqPanelBackground, colourMode);
+    repaint();
+}
+
+juce::Rectangle<int> SeqStepPanelBase::layoutFrame (float ledShare)
+{
+    auto frame = StepColumnLayout::panelFrame (getWidth(), getHeight(), ledShare);
+    columnRects = frame.columns;
+    stripArea = frame.strip;
+    ledArea = frame.leds;
+    return frame.rest;
+}
+
 void SeqStepPanelBase::setStepLocked (int stepIndex, bool locked)
 {
     const juce::ScopedLock sl (stepLock);

@@ -45,15 +45,9 @@ void StepPitchRowBase::showPitchName (int)
 
 void StepPitchRowBase::shiftPitchKnobs (bool towardsHigher)
 {
-    std::array<ModKnobValues, numSteps> records;
-
-    for (int i = 0; i < numSteps; ++i)
-        pitchKnobs[i].getPartValues (records[(size_t) i]);
-
-    StepShift::rotate (records, towardsHigher);
-
-    for (int i = 0; i < numSteps; ++i)
-        pitchKnobs[i].setPartValues (records[(size_t) i]);
+    StepShift::shift<ModKnobValues> (towardsHigher,
+                                     [this] (int i) { ModKnobValues v; pitchKnobs[i].getPartValues (v); return v; },
+                                     [this] (int i, const ModKnobValues& v) { pitchKnobs[i].setPartValues (v); });
 }
 
 void StepPitchRowBase::placeLabel (int i, juce::Rectangle<int> cell)

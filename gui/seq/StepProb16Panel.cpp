@@ -95,15 +95,9 @@ void StepProb16Panel::applyPopupDisplay()
 
 void StepProb16Panel::shiftSteps (bool towardsHigher)
 {
-    std::array<double, numSteps> values {};
-
-    for (int i = 0; i < numSteps; ++i)
-        values[(size_t) i] = sliders[i].getValue();
-
-    StepShift::rotate (values, towardsHigher);
-
-    for (int i = 0; i < numSteps; ++i)
-        sliders[i].setValue (values[(size_t) i], juce::sendNotificationSync);
+    StepShift::shift<double> (towardsHigher,
+                              [this] (int i) { return sliders[i].getValue(); },
+                              [this] (int i, double v) { sliders[i].setValue (v, juce::sendNotificationSync); });
 }
 
 void StepProb16Panel::paint (juce::Graphics& g)
