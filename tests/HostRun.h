@@ -24,3 +24,15 @@ inline HostRun runHost (const juce::StringArray& arguments)
     run.exitCode = (int) process.getExitCode();
     return run;
 }
+
+// Loads a state chunk into the plug-in, plays it and writes what it sent to `midiFile`.
+inline HostRun playState (const juce::MemoryBlock& chunk, const juce::File& midiFile, const juce::StringArray& options)
+{
+    juce::TemporaryFile stateFile (".chunk");
+    stateFile.getFile().replaceWithData (chunk.getData(), chunk.getSize());
+
+    juce::StringArray arguments { KW_TEST_PLUGIN_PATH, "--load-state", stateFile.getFile().getFullPathName(),
+                                  "--midi-out", midiFile.getFullPathName() };
+    arguments.addArray (options);
+    return runHost (arguments);
+}
