@@ -52,7 +52,10 @@ public:
     ~XvfbDisplay()
     {
         if (windowManager.isRunning())
+        {
             windowManager.kill();
+            windowManager.waitForProcessToFinish (5000);
+        }
 
         stopServer();
     }

@@ -61,18 +61,43 @@ public:
                                       BlackPixel (display, screen), BlackPixel (display, screen));
         XStoreName (display, window, "kwhost");
         XSelectInput (display, window, StructureNotifyMask | ExposureMask);
-        XMapWindow (display, window);
-
-        for (XEvent event;;)
-        {
-            XNextEvent (display, &event);
-            if (event.type == MapNotify && event.xmap.window == window)
-                break;
-        }
-
         width = w;
         height = h;
-        return true;
+
+        // A window manager that is still starting may drop the request to show the window:
+        // ask again after a while, as often as a user would wait.
+        for (int attempt = 0; attempt < 5; ++attempt)
+        {
+            XMapWindow (display, window);
+            XFlush (display);
+
+            if (waitForMapping (std::chrono::seconds (2)))
+                return true;
+        }
+
+        error = "the host window was never shown on the X display";
+        return false;
+    }
+
+    bool waitForMapping (std::chrono::steady_clock::duration patience)
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + patience;
+
+        while (std::chrono::steady_clock::now() < giveUp)
+        {
+            while (XPending (display) > 0)
+            {
+                XEvent event;
+                XNextEvent (display, &event);
+
+                if (event.type == MapNotify && event.xmap.window == window)
+                    return true;
+            }
+
+            std::this_thread::sleep_for (std::chrono::milliseconds (10));
+        }
+
+        return false;
     }
 
     // One turn of a host's idle loop: the plug-in's editor, then the host window's events.
