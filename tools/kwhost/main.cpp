@@ -197,9 +197,10 @@ bool writeFile (const std::string& path, const std::vector<uint8_t>& data)
     stream.write (reinterpret_cast<const char*> (data.data()), (std::streamsize) data.size());
     return stream.good();
 }
+
 // Opens the editor instead of playing.
 int takeScreenshot ([[maybe_unused]] AEffect& effect, HostSession& session, const std::vector<uint8_t>& stateToLoad,
-                    const Options& options)
+                    [[maybe_unused]] const Options& options)
 {
     if (! stateToLoad.empty())
         session.setChunk (stateToLoad);
