@@ -1,7 +1,7 @@
 // The editor's menu commands and whole-plug-in preset operations.
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
 #include "gui/main/KwEditorSizeRules.h"
-#include "gui/main/MainMenuItemId.h"
+#include "gui/main/EditorCommandId.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
 void Kwvarnolt2_freeAudioProcessorEditor::handleMenuResult (int itemId)
@@ -11,15 +11,15 @@ void Kwvarnolt2_freeAudioProcessorEditor::handleMenuResult (int itemId)
 
     switch (itemId)
     {
-        case MainMenuItemId::saveOverCurrent:
+        case EditorCommandId::saveOverCurrent:
             savePreset (false);
             return;
 
-        case MainMenuItemId::saveAsNew:
+        case EditorCommandId::saveAsNew:
             savePreset (true);
             return;
 
-        case MainMenuItemId::resetWindowSize:
+        case EditorCommandId::resetWindowSize:
             // The full base size, bottom panel or not; the size saving keeps the new scale.
             setSize (KwEditorSizeRules::baseWidth, KwEditorSizeRules::baseHeight);
             return;
@@ -28,9 +28,9 @@ void Kwvarnolt2_freeAudioProcessorEditor::handleMenuResult (int itemId)
             break;
     }
 
-    if (itemId >= MainMenuItemId::resizeFirst && itemId <= MainMenuItemId::resizeLast)
+    if (itemId >= EditorCommandId::resizeFirst && itemId <= EditorCommandId::resizeLast)
     {
-        const float scale = MainMenuItemId::scaleForResizeItem (itemId);
+        const float scale = EditorCommandId::scaleForResizeItem (itemId);
         const auto size = KwEditorSizeRules::sizeForScale (scale);
         setSize (size.x, size.y);
         audioProcessor.setWindowScaleFactor (scale);

@@ -1,6 +1,6 @@
 #include "tools/editorshots/EditorShots.h"
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
-#include "gui/main/MainMenuItemId.h"
+#include "gui/main/EditorCommandId.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 #include "plugin/PlatformPaths.h"
 
@@ -37,9 +37,9 @@ void clickMenuBarButton (Editor& editor, KwVarnolt2_MenuPanel::Element element)
 
 std::vector<SheetFiles::Picture> EditorShots::drawAll()
 {
-    constexpr int scale100 = MainMenuItemId::resizeFirst + 5;
-    constexpr int scale130 = MainMenuItemId::resizeFirst + 8;
-    constexpr int scale200 = MainMenuItemId::resizeLast;
+    constexpr int scale100 = EditorCommandId::resizeFirst + 5;
+    constexpr int scale130 = EditorCommandId::resizeFirst + 8;
+    constexpr int scale200 = EditorCommandId::resizeLast;
 
     const Page pages[] = {
         { "editor-1x", scale100, {} },

@@ -2,7 +2,7 @@
 
 // Commands of the main menu, the menu bar's buttons and the overwrite prompt, as the
 // editor's handleMenuResult carries them out. Smaller positive IDs are preset-menu items.
-namespace MainMenuItemId
+namespace EditorCommandId
 {
     enum : int
     {
