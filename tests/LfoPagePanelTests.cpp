@@ -201,6 +201,23 @@ TEST_F (LfoPage, TheDisplayDrawsEachWaveformAsTheEngineShapesIt)
     }
 }
 
+TEST_F (LfoPage, AWaveIndexOutsideTheTablesDrawsTheNearestWave)
+{
+    auto& display = page.waveDisplay;
+    display.setSize (200, 100);
+
+    auto pathFor = [&] (int index)
+    {
+        page.waveButtons.selectedIndex = index;
+        display.startRender();
+        return display.getWavePath();
+    };
+
+    EXPECT_EQ (pathFor (12), pathFor (7));
+    EXPECT_EQ (pathFor (-3), pathFor (0));
+    EXPECT_NE (pathFor (7), pathFor (0));
+}
+
 TEST_F (LfoPage, ThePhaseLineFollowsThePublishedPhaseWhileThePageIsOnScreen)
 {
     ASSERT_TRUE (page.isTimerRunning (LfoUnitPanel::phasePollTimer));
