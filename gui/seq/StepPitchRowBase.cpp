@@ -1,5 +1,6 @@
 #include "gui/seq/StepPitchRowBase.h"
 #include "gui/seq/StepShift.h"
+#include "gui/seq/PitchNoteName.h"
 
 StepPitchRowBase::StepPitchRowBase() = default;
 
@@ -39,8 +40,9 @@ void StepPitchRowBase::attachPitchKnobs (juce::AudioProcessorValueTreeState& sta
     }
 }
 
-void StepPitchRowBase::showPitchName (int)
+void StepPitchRowBase::showPitchName (int i)
 {
+    pitchLabels[i].setText (noteNameForPitch ((float) pitchKnobs[i].mainKnob.getValue(), *this), juce::dontSendNotification);
 }
 
 void StepPitchRowBase::shiftPitchKnobs (bool towardsHigher)
