@@ -61,6 +61,7 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
           [] (Editor& e)
           {
               const auto broken = PlatformPaths::getTemporaryFolder().getChildFile ("Broken.zip");
+              broken.getParentDirectory().createDirectory();
               broken.replaceWithText ("no archive");
               e.filesDropped ({ broken.getFullPathName() }, 0, 0);
               broken.deleteFile();
