@@ -2,7 +2,9 @@
 
 #include "gui/kit/KwEditorBase.h"
 #include "gui/kit/KwMessageWindow.h"
+#include "gui/main/KwMainMenuHandler.h"
 #include "gui/main/KwVarnolt2_MainPanel.h"
+#include "gui/main/PresetArchiveOperations.h"
 
 class Kwvarnolt2_freeAudioProcessor;
 
@@ -13,6 +15,7 @@ class Kwvarnolt2_freeAudioProcessor;
 // processor through the editor above them.
 class Kwvarnolt2_freeAudioProcessorEditor : public KwEditorBase,
                                             public juce::MultiTimer,
+                                            public KwMainMenuHandler,
                                             public juce::FileDragAndDropTarget,
                                             public juce::DragAndDropContainer
 {
@@ -68,14 +71,20 @@ public:
     KwMessageWindow* getMessageWindow() const noexcept override { return messageWindow.get(); }
     KwVarnolt2_MainPanel* getMainPanel() const noexcept { return mainPanel.get(); }
     Kwvarnolt2_freeAudioProcessor& getProcessor() const noexcept { return audioProcessor; }
+    PresetArchiveOperations& getPresetOperations() noexcept { return presetOperations; }
     double getAspectRatio() const noexcept { return aspectRatio; }
 
 private:
+    void initialiseAllParameters();
+    void openPresetFolder();
+
     Kwvarnolt2_freeAudioProcessor& audioProcessor;
     juce::ValueTree uiState;
     double aspectRatio;
     std::unique_ptr<KwVarnolt2_MainPanel> mainPanel;
     std::unique_ptr<KwMessageWindow> messageWindow;
+    // Reports its failures in the message window.
+    PresetArchiveOperations presetOperations;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Kwvarnolt2_freeAudioProcessorEditor)
 };

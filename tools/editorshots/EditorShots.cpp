@@ -1,6 +1,6 @@
 #include "tools/editorshots/EditorShots.h"
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
-#include "gui/main/EditorCommandId.h"
+#include "gui/main/MainMenuItemId.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 #include "plugin/PlatformPaths.h"
 
@@ -37,9 +37,9 @@ void clickMenuBarButton (Editor& editor, KwVarnolt2_MenuPanel::Element element)
 
 std::vector<SheetFiles::Picture> EditorShots::drawAll()
 {
-    constexpr int scale100 = EditorCommandId::resizeFirst + 5;
-    constexpr int scale130 = EditorCommandId::resizeFirst + 8;
-    constexpr int scale200 = EditorCommandId::resizeLast;
+    constexpr int scale100 = firstResizeItemId + 5;
+    constexpr int scale130 = firstResizeItemId + 8;
+    constexpr int scale200 = lastResizeItemId;
 
     const Page pages[] = {
         { "editor-1x", scale100, {} },
@@ -49,6 +49,23 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
           [] (Editor& e) { clickMenuBarButton (e, KwVarnolt2_MenuPanel::bottomButton); } },
         { "editor-1x-save-prompt", scale100,
           [] (Editor& e) { clickMenuBarButton (e, KwVarnolt2_MenuPanel::saveButton); } },
+        { "editor-1x-about", scale100, [] (Editor& e) { e.handleMenuResult (aboutItemId); } },
+        // The private folder has no preset folder yet.
+        { "editor-1x-preset-folder-not-found", scale100,
+          [] (Editor& e)
+          {
+              e.handleMenuResult (openPresetFolderItemId);
+              runMessageLoopFor (100);
+          } },
+        { "editor-1x-load-failure", scale100,
+          [] (Editor& e)
+          {
+              const auto broken = PlatformPaths::getTemporaryFolder().getChildFile ("Broken.zip");
+              broken.getParentDirectory().createDirectory();
+              broken.replaceWithText ("no archive");
+              e.filesDropped ({ broken.getFullPathName() }, 0, 0);
+              broken.deleteFile();
+          } },
     };
 
     // Settings and presets of a private folder: drawing never touches the user's files.
