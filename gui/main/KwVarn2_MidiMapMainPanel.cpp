@@ -2,6 +2,7 @@
 #include "gui/kit/KwCLAF_Base.h"
 #include "gui/main/MidiMapZoneText.h"
 #include "gui/main/MidiNoteName.h"
+#include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
 
 KwVarn2_MidiMapMainPanel::KwVarn2_MidiMapMainPanel (const juce::ValueTree& midiMapTree)
 {
@@ -30,8 +31,8 @@ KwVarn2_MidiMapMainPanel::KwVarn2_MidiMapMainPanel (const juce::ValueTree& midiM
     mapEditorButton.getProperties().set ("fontface", "Medium");
     mapEditorButton.onClick = [this]
     {
-        if (onOpenMapEditor != nullptr)
-            onOpenMapEditor();
+        if (auto* editor = findParentComponentOfClass<Kwvarnolt2_freeAudioProcessorEditor>())
+            editor->showMidiMapWindow();
     };
 
     mapState = midiMapTree;

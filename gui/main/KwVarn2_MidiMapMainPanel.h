@@ -33,9 +33,6 @@ public:
     const juce::Identifier zoneIds[3] { "midimap_tp", "midimap_snap", "midimap_trig" };
     juce::ValueTree mapState;
 
-    // Pressing "Map Editor" runs this (the editor opens its MIDI map window).
-    std::function<void()> onOpenMapEditor;
-
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KwVarn2_MidiMapMainPanel)
 };

@@ -8,8 +8,12 @@ Kwvarnolt2_freeAudioProcessorEditor::Kwvarnolt2_freeAudioProcessorEditor (Kwvarn
     : KwEditorBase (owner),
       audioProcessor (owner),
       uiState (owner.uiStateTree),
+      midiMapPanel (owner.midiMapState),
       aspectRatio (Rules::aspectRatio (true))
 {
+    midiMapPanel.setSize (100, 100);
+    midiMapWindow.showContent (midiMapPanel);
+
     mainPanel = std::make_unique<KwVarnolt2_MainPanel> (owner);
     addAndMakeVisible (*mainPanel);
 
@@ -61,6 +65,11 @@ void Kwvarnolt2_freeAudioProcessorEditor::undoOrRedo (bool redo)
         audioProcessor.redo();
     else
         audioProcessor.undo();
+}
+
+void Kwvarnolt2_freeAudioProcessorEditor::showMidiMapWindow()
+{
+    midiMapWindow.showInside (*this);
 }
 
 void Kwvarnolt2_freeAudioProcessorEditor::showMessage (const juce::String& text, juce::Colour fill, juce::Colour textColour)
