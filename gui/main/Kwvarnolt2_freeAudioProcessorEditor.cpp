@@ -9,6 +9,7 @@ Kwvarnolt2_freeAudioProcessorEditor::Kwvarnolt2_freeAudioProcessorEditor (Kwvarn
     : KwEditorBase (owner),
       audioProcessor (owner),
       uiState (owner.uiStateTree),
+      midiMapPanel (owner.midiMapState),
       aspectRatio (Rules::aspectRatio (true)),
       presetOperations (owner, *this,
                         [this] (const juce::String& text)
@@ -16,6 +17,9 @@ Kwvarnolt2_freeAudioProcessorEditor::Kwvarnolt2_freeAudioProcessorEditor (Kwvarn
                             showMessage (text, (*palette)[KwColourPalette::messageBox], (*palette)[KwColourPalette::messageText]);
                         })
 {
+    midiMapPanel.setSize (100, 100);
+    midiMapWindow.showContent (midiMapPanel);
+
     mainPanel = std::make_unique<KwVarnolt2_MainPanel> (owner);
     addAndMakeVisible (*mainPanel);
 
@@ -67,6 +71,11 @@ void Kwvarnolt2_freeAudioProcessorEditor::undoOrRedo (bool redo)
         audioProcessor.redo();
     else
         audioProcessor.undo();
+}
+
+void Kwvarnolt2_freeAudioProcessorEditor::showMidiMapWindow()
+{
+    midiMapWindow.showInside (*this);
 }
 
 void Kwvarnolt2_freeAudioProcessorEditor::showMessage (const juce::String& text, juce::Colour fill, juce::Colour textColour)

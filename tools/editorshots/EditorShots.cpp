@@ -33,6 +33,18 @@ void clickMenuBarButton (Editor& editor, KwVarnolt2_MenuPanel::Element element)
     // Clicks and call-out boxes arrive through the message queue.
     runMessageLoopFor (100);
 }
+
+KwVarn2_SeqModeMainPanel& sequencerMode (Editor& editor)
+{
+    return *editor.getMainPanel()->seqModePanel;
+}
+
+// Clicks the bottom area's page selector: 0 modulation, 1 snapshots, 2 trigger, 3 MIDI map.
+void showBottomPage (Editor& editor, int page)
+{
+    sequencerMode (editor).bottomSelector.buttons[page].triggerClick();
+    runMessageLoopFor (50);
+}
 } // namespace
 
 std::vector<SheetFiles::Picture> EditorShots::drawAll()
@@ -66,6 +78,18 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
               e.filesDropped ({ broken.getFullPathName() }, 0, 0);
               broken.deleteFile();
           } },
+        { "editor-1x-page-mod", scale100, [] (Editor& e) { showBottomPage (e, 0); } },
+        { "editor-1x-page-snap", scale100, [] (Editor& e) { showBottomPage (e, 1); } },
+        { "editor-1x-page-trig", scale100, [] (Editor& e) { showBottomPage (e, 2); } },
+        { "editor-1x-page-midimap", scale100, [] (Editor& e) { showBottomPage (e, 3); } },
+        { "editor-1x-midimap-window", scale100,
+          [] (Editor& e)
+          {
+              showBottomPage (e, 3);
+              sequencerMode (e).midiMapOverview.mapEditorButton.triggerClick();
+              runMessageLoopFor (50);
+          } },
+        { "editor-1x-floating-window", scale100, [] (Editor& e) { sequencerMode (e).showModUnitWindow (0); } },
     };
 
     // Settings and presets of a private folder: drawing never touches the user's files.
@@ -80,6 +104,7 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         for (const auto& page : pages)
         {
             processor.uiStateTree.setProperty ("bottompanel", true, nullptr);
+            processor.uiStateTree.setProperty ("modsnapwndw", 0, nullptr);
             Editor editor (processor);
             editor.handleMenuResult (page.resizeItem);
 
