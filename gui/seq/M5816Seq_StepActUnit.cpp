@@ -8,62 +8,21 @@ using namespace M5816StepAction;
 
 M5816Seq_StepActUnit::M5816Seq_StepActUnit()
 {
-    const auto& texts = countItemTexts();
-
-    for (int id = 1; id <= numCountItems; ++id)
-        countBox.addItem (texts[id - 1], id);
-
-    countBox.onChange = [this] { startTimer (refreshTimer, 100); };
-
-    auto setupToggle = [this] (juce::TextButton& b, const char* text, const char* tooltip)
-    {
-        b.setButtonText (text);
-        b.setTooltip (tooltip);
-        b.setClickingTogglesState (true);
-        b.onClick = [this] { startTimer (refreshTimer, 100); };
-    };
-
-    for (auto& b : subStepButtons)
-        setupToggle (b, "onoff", "sets the sub step state");
-
-    for (auto& b : tieButtons)
-        setupToggle (b, "connect", "connects this step to the next");
-
+    M5816StepActionAttachments::setupControls (countBox, subStepButtons, tieButtons, [this] { startTimer (refreshTimer, 100); });
     setOpaque (true);
 }
 
 M5816Seq_StepActUnit::~M5816Seq_StepActUnit()
 {
     stopTimer (refreshTimer);
-    countAttachment.reset();
-    buttonAttachments.clear();
+    attachments.clear();
 }
 
 void M5816Seq_StepActUnit::attachParameters (juce::AudioProcessorValueTreeState& state, int index)
 {
-    using Attachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
     parameterState = &state;
     stepIndex = index;
-    const juce::String n (index + 1);
-
-    countAttachment.reset();
-    buttonAttachments.clear();
-
-    if (state.getParameter ("m5816_scount" + n) != nullptr)
-        countAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (state, "m5816_scount" + n, countBox);
-
-    auto bind = [&] (const juce::String& id, juce::TextButton& b)
-    {
-        if (state.getParameter (id) != nullptr)
-            buttonAttachments.add (new Attachment (state, id, b));
-    };
-
-    for (int k = 0; k < maxSubSteps; ++k)
-        bind ("m5816_step" + n + "_subonoff" + juce::String (k + 1), subStepButtons[k]);
-
-    for (int k = 0; k < maxSubSteps - 1; ++k)
-        bind ("m5816_step" + n + "_subconnect" + juce::String (k + 1), tieButtons[k]);
-
+    attachments.attach (state, index, countBox, subStepButtons, tieButtons);
     refresh();
 }
 

@@ -3,7 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include "gui/kit/KwVarnolt2_GuiBase.h"
 #include "gui/kit/KwComboBox.h"
-#include "gui/seq/M5816StepAction.h"
+#include "gui/seq/M5816StepActionAttachments.h"
 
 // The step action of one M5816 step: its sub-step count as text over its sub-steps drawn
 // as boxes. The step's parameters live in hidden controls (the count menu, four sub-step
@@ -47,8 +47,7 @@ public:
     KwComboBox countBox { "StepCount" };
     juce::TextButton subStepButtons[M5816StepAction::maxSubSteps];
     juce::TextButton tieButtons[M5816StepAction::maxSubSteps - 1];
-    std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> countAttachment;
-    juce::OwnedArray<juce::AudioProcessorValueTreeState::ButtonAttachment> buttonAttachments;
+    M5816StepActionAttachments attachments;
     juce::AudioProcessorValueTreeState* parameterState = nullptr;
 
 private:

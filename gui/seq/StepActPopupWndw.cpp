@@ -27,35 +27,26 @@ StepActPopupWndw::StepActPopupWndw (int colourModeIndex, M5816Seq_StepActUnit* o
     countBox.setColour (juce::ComboBox::textColourId, captionText);
     countBox.setColour (juce::ComboBox::outlineColourId, (*palette)[111].brighter (0.7f));
 
-    const auto& texts = countItemTexts();
-
-    for (int id = 1; id <= numCountItems; ++id)
-        countBox.addItem (texts[id - 1], id);
-
-    countBox.onChange = [this] { startTimer (relayoutTimer, 30); };
+    M5816StepActionAttachments::setupControls (countBox, subStepButtons, tieButtons, [this] { startTimer (relayoutTimer, 30); });
 
     const auto fill = panelFill (colourMode);
 
-    auto setupToggle = [&] (juce::TextButton& b, const char* text, const char* tooltip)
+    auto showToggle = [&] (juce::TextButton& b)
     {
         addChildComponent (b);
-        b.setButtonText (text);
-        b.setTooltip (tooltip);
         b.setLookAndFeel (&toggleFace.get());
-        b.setClickingTogglesState (true);
         b.setColour (juce::TextButton::buttonOnColourId, fill.brighter (1.3f));
         b.setColour (juce::TextButton::buttonColourId, fill);
         b.setColour (juce::TextButton::textColourOffId, fill.brighter (0.3f));
         b.setColour (juce::TextButton::textColourOnId, fill.brighter (1.9f));
         b.setOpaque (true);
-        b.onClick = [this] { startTimer (relayoutTimer, 30); };
     };
 
     for (auto& b : subStepButtons)
-        setupToggle (b, "onoff", "sets the sub step state");
+        showToggle (b);
 
     for (auto& b : tieButtons)
-        setupToggle (b, "connect", "connects this step to the next");
+        showToggle (b);
 
     addAndMakeVisible (closeButton);
     closeButton.setLookAndFeel (&closeFace.get());
@@ -77,8 +68,7 @@ StepActPopupWndw::StepActPopupWndw (int colourModeIndex, M5816Seq_StepActUnit* o
 StepActPopupWndw::~StepActPopupWndw()
 {
     stopTimer (relayoutTimer);
-    countAttachment.reset();
-    buttonAttachments.clear();
+    attachments.clear();
     countLabel.setLookAndFeel (nullptr);
     countBox.setLookAndFeel (nullptr);
     closeButton.setLookAndFeel (nullptr);
@@ -100,26 +90,7 @@ void StepActPopupWndw::refreshUnit()
 
 void StepActPopupWndw::attachParameters (juce::AudioProcessorValueTreeState& state, int stepIndex)
 {
-    using Attachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
-    const juce::String n (stepIndex + 1);
-
-    countAttachment.reset();
-    buttonAttachments.clear();
-
-    if (state.getParameter ("m5816_scount" + n) != nullptr)
-        countAttachment = std::make_unique<juce::AudioProcessorValueTreeState::ComboBoxAttachment> (state, "m5816_scount" + n, countBox);
-
-    auto bind = [&] (const juce::String& id, juce::TextButton& b)
-    {
-        if (state.getParameter (id) != nullptr)
-            buttonAttachments.add (new Attachment (state, id, b));
-    };
-
-    for (int k = 0; k < maxSubSteps; ++k)
-        bind ("m5816_step" + n + "_subonoff" + juce::String (k + 1), subStepButtons[k]);
-
-    for (int k = 0; k < maxSubSteps - 1; ++k)
-        bind ("m5816_step" + n + "_subconnect" + juce::String (k + 1), tieButtons[k]);
+    attachments.attach (state, stepIndex, countBox, subStepButtons, tieButtons);
 }
 
 void StepActPopupWndw::timerCallback (int timerId)

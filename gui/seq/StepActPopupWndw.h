@@ -7,7 +7,7 @@
 #include "gui/kit/KwCLAF_ComboMenus.h"
 #include "gui/kit/KwCLAF_StepButtons.h"
 #include "gui/kit/KwCLAF_IconButtons.h"
-#include "gui/seq/M5816StepAction.h"
+#include "gui/seq/M5816StepActionAttachments.h"
 
 class M5816Seq_StepActUnit;
 
@@ -49,8 +49,7 @@ public:
     juce::TextButton subStepButtons[M5816StepAction::maxSubSteps];
     juce::TextButton tieButtons[M5816StepAction::maxSubSteps - 1];
     juce::Component::SafePointer<M5816Seq_StepActUnit> unit;
-    std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> countAttachment;
-    juce::OwnedArray<juce::AudioProcessorValueTreeState::ButtonAttachment> buttonAttachments;
+    M5816StepActionAttachments attachments;
 
 private:
     void refreshUnit();
