@@ -3,6 +3,7 @@
 #include "gui/seq/CtrlPanel.h"
 #include "gui/seq/SeqCtrlValueText.h"
 #include "gui/seq/KwResetCountWndw.h"
+#include "tests/SeqModeAreaFixture.h"
 
 using SeqPanelTest::mouseAt;
 using R = juce::Rectangle<int>;
@@ -246,14 +247,15 @@ TEST (SeqCtrlStrips, SelectorsWriteTheirChoiceAndFollowTheParameter)
 
 TEST (SeqCtrlStrips, TheResetKnobTakesATypedCount)
 {
-    StripRig rig;
-    auto& reset = rig.holder.m5816Strip.resetKnob;
-    rig.holder.showStripOfMode (2);
+    SeqModeArea::Fixture area (605);
+    auto& panel = area.panel;
+    auto& reset = panel.stripHolder.m5816Strip.resetKnob;
+    panel.selectSequencerTab (2);
 
     auto openWindows = [&]
     {
         std::vector<KwResetCountWndw*> windows;
-        for (auto* child : rig.plugin.editor.getChildren())
+        for (auto* child : panel.getChildren())
             if (auto* box = dynamic_cast<juce::CallOutBox*> (child))
                 if (auto* w = dynamic_cast<KwResetCountWndw*> (box->getChildComponent (0)))
                     windows.push_back (w);
@@ -269,7 +271,8 @@ TEST (SeqCtrlStrips, TheResetKnobTakesATypedCount)
     reset.mouseDown (mouseAt (reset, { (float) reset.getWidth() - 1.0f, (float) reset.getHeight() - 1.0f }));
     EXPECT_TRUE (openWindows().empty());
 
-    // A left click on the dial opens the window: Return applies the count, clamped.
+    // A left click on the dial opens the window, sized from the sequencer-mode panel:
+    // Return applies the count, clamped, and closes it.
     const std::pair<const char*, float> entries[] = { { "2000", 1024.0f }, { "12 steps", 12.0f }, { "-3", 0.0f },
                                                       { "16", 16.0f }, { "abc", 0.0f }, { "", 0.0f } };
     for (auto [text, count] : entries)
@@ -277,23 +280,66 @@ TEST (SeqCtrlStrips, TheResetKnobTakesATypedCount)
         reset.mouseDown (mouseAt (reset, dial));
         auto windows = openWindows();
         ASSERT_EQ (windows.size(), 1u) << text;
+        EXPECT_EQ (windows[0]->getBounds().getWidth(), (int) (605.0f * 0.35f));
+        EXPECT_EQ (windows[0]->getBounds().getHeight(), (int) (605.0f * 0.18f));
         windows[0]->editor.setText (text);
         windows[0]->editor.onReturnKey();
         runMessageLoopFor (50);
         EXPECT_TRUE (openWindows().empty()) << text;
-        EXPECT_EQ (rig.plugin.value ("seq_reset"), count) << text;
+        EXPECT_EQ (SeqModeArea::valueOf (area.processor, "seq_reset"), count) << text;
     }
 
     EXPECT_EQ (reset.mainKnob.getTextFromValue (reset.mainKnob.getValue()), "----");
 
     // An empty text changes nothing.
-    rig.plugin.set ("seq_reset", 8.0f);
+    SeqModeArea::setFromHost (area.processor, "seq_reset", 8.0f);
     reset.mouseDown (mouseAt (reset, dial));
     openWindows()[0]->editor.onReturnKey();
     runMessageLoopFor (50);
-    EXPECT_EQ (rig.plugin.value ("seq_reset"), 8.0f);
+    EXPECT_EQ (SeqModeArea::valueOf (area.processor, "seq_reset"), 8.0f);
+
+    // Outside a sequencer-mode panel the knob opens nothing.
+    StripRig loose;
+    auto& looseReset = loose.holder.m5816Strip.resetKnob;
+    loose.holder.strip (2).setSize (171, 452);
+    looseReset.mouseDown (mouseAt (looseReset, looseReset.knobArea.getCentre().toFloat()));
+    for (auto* child : loose.plugin.editor.getChildren())
+        EXPECT_EQ (dynamic_cast<juce::CallOutBox*> (child), nullptr);
 
     KwResetCountWndw window ("Enter the reset count (0~1024)", juce::Colours::black, juce::Colours::white, reset);
     window.setSize (211, 108);
     EXPECT_EQ (window.editor.getBounds(), R (45, 56, 121, 38));
+}
+
+TEST (SeqCtrlStrips, TheSequencerModeAreaShowsTheStripAndPanelOfItsMode)
+{
+    SeqModeArea::Fixture area (605);
+    auto& panel = area.panel;
+    EXPECT_EQ (panel.stripHolder.getBounds(), R (9, 9, 173, 484));
+    EXPECT_EQ (panel.stripHolder.m5816Strip.getBounds(), R (0, 30, 171, 452));
+    EXPECT_EQ (panel.sequencerTabs.getTabContentComponent (1), &panel.darkPanel);
+    EXPECT_EQ (panel.sequencerTabs.getTabContentComponent (2), &panel.m5816Panel);
+
+    // A new mode, from the host or the mode strip, brings its strip and its panel forward.
+    for (int mode : { 2, 1, 4, 2 })
+    {
+        SeqModeArea::setFromHost (area.processor, "seq_mode", (float) mode);
+        EXPECT_EQ (panel.stripHolder.tabs.getCurrentTabIndex(), mode);
+        EXPECT_EQ (panel.sequencerTabs.getCurrentTabIndex(), mode);
+    }
+
+    SeqModeArea::click (panel.modeStrip.getButton (1));
+    EXPECT_EQ (panel.stripHolder.tabs.getCurrentContentComponent(), &panel.stripHolder.darkStrip);
+    EXPECT_TRUE (panel.darkPanel.isVisible());
+
+    // The M5816 strip's Global/Step selectors switch the panel's per-step rows.
+    auto& strip = panel.stripHolder.m5816Strip;
+    EXPECT_FALSE (panel.m5816Panel.velocityRow.isEnabled());
+    SeqModeArea::click (strip.veloSelector.getButton (1));
+    EXPECT_TRUE (panel.m5816Panel.velocityRow.isEnabled());
+    EXPECT_FALSE (panel.m5816Panel.gateRow.isEnabled());
+    SeqModeArea::setFromHost (area.processor, "seqctrl_gate_globalstep", 1.0f);
+    EXPECT_TRUE (panel.m5816Panel.gateRow.isEnabled());
+    SeqModeArea::click (strip.veloSelector.getButton (0));
+    EXPECT_FALSE (panel.m5816Panel.velocityRow.isEnabled());
 }

@@ -20,7 +20,9 @@ juce::Rectangle<int> KwVarn2_SeqModeMainPanel::roundedRect (juce::Rectangle<floa
 }
 
 KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
-    : snapshotPanel (sources.chainPosition, sources.midiMapState),
+    : darkPanel (sources.stepPosition),
+      m5816Panel (sources.stepPosition),
+      snapshotPanel (sources.chainPosition, sources.midiMapState),
       midiTrigPanel (sources.midiMapState),
       midiMapOverview (sources.midiMapState),
       uiState (sources.uiState),
@@ -28,6 +30,9 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
 {
     auto& parameters = sources.parameters;
     colourMode = sources.colourMode;
+
+    addAndMakeVisible (stripHolder);
+    stripHolder.attachSeqCtrlKnobs (parameters);
 
     addAndMakeVisible (clockPanel);
     clockPanel.attachParameters (parameters);
@@ -40,6 +45,9 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     for (int mode = 0; mode < numModes; ++mode)
         sequencerTabs.addTab (sequencerTabNames[mode], palette->forMode (KwColourPalette::seqPanelBackground, colourMode),
                               sequencerPanels[(size_t) mode], false);
+
+    darkPanel.attachParameters (parameters);
+    m5816Panel.attachParameters (parameters);
 
     followGlobalStepModes (parameters);
 
@@ -102,11 +110,13 @@ void KwVarn2_SeqModeMainPanel::applyGlobalStepModes (int selector, int mode)
     // Selector 0 rules the per-step velocity rows of the M5816 and Step16 panels and the
     // velocity knobs of the Euclid tracks, selector 1 the gate rows and gate knobs.
     stepRowsEnabled[(size_t) selector] = (mode == 1);
+    (selector == 0 ? m5816Panel.velocityRow : m5816Panel.gateRow).setEnabled (mode == 1);
 }
 
 void KwVarn2_SeqModeMainPanel::selectSequencerTab (int index)
 {
     sequencerTabs.setCurrentTabIndex (index);
+    stripHolder.showStripOfMode (index);
 }
 
 void KwVarn2_SeqModeMainPanel::selectBottomTab (int index)
@@ -171,6 +181,9 @@ void KwVarn2_SeqModeMainPanel::updateColourMode()
             seqPanel->updateColourMode();
         }
 
+    stripHolder.colourMode = colourMode;
+    stripHolder.repaint();
+
     repaint();
 }
 
@@ -188,6 +201,7 @@ void KwVarn2_SeqModeMainPanel::resized()
 
     // The floating window is a child of the editor, so the rectangle computed here is its
     // place in the editor.
+    stripHolder.setBounds (stripHolderBounds);
     clockPanel.setBounds (clockBounds);
     sequencerTabs.setBounds (sequencerTabsBounds);
     modeStrip.setBounds (modeStripBounds);

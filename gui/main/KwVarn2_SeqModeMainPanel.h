@@ -10,6 +10,9 @@
 #include "gui/main/KwVarn2_MidiMapMainPanel.h"
 #include "gui/main/BottomModSelPanel.h"
 #include "gui/main/MyDocumentWindow.h"
+#include "gui/seq/CtrlPanel.h"
+#include "gui/seq/KwVarn2_DarkPanel.h"
+#include "gui/seq/KwVarn2_M5816Panel.h"
 
 #include <array>
 
@@ -43,7 +46,8 @@ public:
     void resized() override;
     void updateColourMode() override;
 
-    // Brings the panel of a sequencer mode to the front; an index outside the modes shows none.
+    // Brings the panel and the control strip of a sequencer mode to the front; an index
+    // outside the modes shows no panel and leaves the strip.
     void selectSequencerTab (int index);
     // Shows a bottom page (clamped to 0..3) and keeps the choice in "modsnapwndw".
     void selectBottomTab (int index);
@@ -69,10 +73,13 @@ public:
     juce::Rectangle<int> stripHolderBounds, clockBounds, sequencerTabsBounds, modeStripBounds, bottomTabsBounds,
         windowBounds;
 
+    CtrlPanel stripHolder;
+    KwVarn2_DarkPanel darkPanel;
+    KwVarn2_M5816Panel m5816Panel;
     ModeButton2 modeStrip;
     juce::TabbedComponent sequencerTabs { juce::TabbedButtonBar::TabsAtTop };
     // The sequencer panels in mode order: Acid, Dark, M5816, Step16, Hexa, Euclid.
-    std::array<juce::Component*, numModes> sequencerPanels {};
+    std::array<juce::Component*, numModes> sequencerPanels { nullptr, &darkPanel, &m5816Panel, nullptr, nullptr, nullptr };
     ClockSetPanel clockPanel;
     KwVarn2_SnapMainPanel snapshotPanel;
     juce::Component* modulationArea = nullptr;

@@ -1,6 +1,6 @@
 #include "gui/seq/ResetKnob.h"
 #include "gui/seq/KwResetCountWndw.h"
-#include "gui/kit/KwEditorBase.h"
+#include "gui/main/KwVarn2_SeqModeMainPanel.h"
 
 ResetKnob::ResetKnob()
 {
@@ -72,7 +72,7 @@ void ResetKnob::applyEnteredCount (const juce::String& text, juce::Component& wi
 
 void ResetKnob::openCountWindow()
 {
-    auto* host = findParentComponentOfClass<KwEditorBase>();
+    auto* host = findParentComponentOfClass<KwVarn2_SeqModeMainPanel>();
 
     if (host == nullptr)
         return;

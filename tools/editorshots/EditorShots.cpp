@@ -5,6 +5,7 @@
 #include "plugin/PlatformPaths.h"
 
 #include "MessageLoop.h"
+#include "SequencerTestRig.h"
 
 #include <functional>
 
@@ -12,12 +13,51 @@ namespace
 {
 using Editor = Kwvarnolt2_freeAudioProcessorEditor;
 
+using Processor = Kwvarnolt2_freeAudioProcessor;
+
 struct Page
 {
     const char* name;
     int resizeItem;                              // the "Resize" menu item the page opens at
     std::function<void (Editor&)> prepare;       // brings the editor into the page's state
+    std::function<void (Processor&)> setUp = {}; // brings the plug-in into it before the editor opens
 };
+
+void setSequencerMode (Processor& processor, int mode)
+{
+    auto* parameter = processor.getValueTreeState().getParameter ("seq_mode");
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) mode));
+}
+
+// Plays a little more than a quarter of a bar at 120 bpm, as a host with a running
+// transport does, and lets the plug-in publish the step its engine plays.
+void playSomeSteps (Processor& processor)
+{
+    FakePlayHead playHead;
+    juce::AudioBuffer<float> audio (2, 512);
+    juce::MidiBuffer midi;
+
+    processor.setPlayHead (&playHead);
+    processor.prepareToPlay (44100.0, 512);
+
+    for (int block = 0; block < 26; ++block)
+    {
+        playHead.ppq = block * 512 / 22050.0;
+        midi.clear();
+        processor.processBlock (audio, midi);
+    }
+
+    processor.setPlayHead (nullptr);
+    runMessageLoopFor (100);
+}
+
+// A step value that arrives while the sequencer panel is on screen lights its lamp; the
+// pages are drawn off screen, so the Dark page hands it on as the screen would.
+void showPlayedDarkStep (Editor& editor)
+{
+    auto& processor = dynamic_cast<Processor&> (*editor.getAudioProcessor());
+    editor.getMainPanel()->seqModePanel->darkPanel.showStep ((int) processor.stepDisplay.getValue());
+}
 
 juce::Image drawEditor (Editor& editor)
 {
@@ -90,6 +130,16 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
               runMessageLoopFor (50);
           } },
         { "editor-1x-floating-window", scale100, [] (Editor& e) { sequencerMode (e).showModUnitWindow (0); } },
+        { "editor-1x-mode-acid", scale100, {}, [] (Processor& p) { setSequencerMode (p, 0); } },
+        { "editor-1x-mode-dark", scale100, {}, [] (Processor& p) { setSequencerMode (p, 1); } },
+        { "editor-1x-mode-m5816", scale100, {}, [] (Processor& p) { setSequencerMode (p, 2); } },
+        { "editor-1x-mode-step16", scale100, {}, [] (Processor& p) { setSequencerMode (p, 3); } },
+        { "editor-1x-mode-hexa", scale100, {}, [] (Processor& p) { setSequencerMode (p, 4); } },
+        { "editor-1x-mode-euclid", scale100, {}, [] (Processor& p) { setSequencerMode (p, 5); } },
+        { "editor-1x-m5816-playing", scale100, {}, [] (Processor& p) { setSequencerMode (p, 2); playSomeSteps (p); } },
+        { "editor-2x-m5816-playing", scale200, {}, [] (Processor& p) { setSequencerMode (p, 2); playSomeSteps (p); } },
+        { "editor-1x-dark-playing", scale100, showPlayedDarkStep, [] (Processor& p) { setSequencerMode (p, 1); playSomeSteps (p); } },
+        { "editor-2x-dark-playing", scale200, showPlayedDarkStep, [] (Processor& p) { setSequencerMode (p, 1); playSomeSteps (p); } },
     };
 
     // Settings and presets of a private folder: drawing never touches the user's files.
@@ -105,6 +155,12 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         {
             processor.uiStateTree.setProperty ("bottompanel", true, nullptr);
             processor.uiStateTree.setProperty ("modsnapwndw", 0, nullptr);
+            setSequencerMode (processor, 0);
+            processor.stepDisplay = -1;
+
+            if (page.setUp)
+                page.setUp (processor);
+
             Editor editor (processor);
             editor.handleMenuResult (page.resizeItem);
 

@@ -198,7 +198,8 @@ bool isOneColour (const std::vector<uint8_t>& rgb)
 }
 } // namespace
 
-EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, const std::string& pngPath)
+EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, const std::string& pngPath,
+                                                const std::function<void()>& whileOpen)
 {
     Result result;
 
@@ -226,9 +227,22 @@ EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, c
 
     effect.dispatcher (&effect, effEditOpen, 0, 0, reinterpret_cast<void*> (host.window), 0.0f);
 
+    using Clock = std::chrono::steady_clock;
+
+    if (whileOpen)
+    {
+        // The editor's panels come up on the plug-in's message thread first.
+        for (const auto ready = Clock::now() + std::chrono::milliseconds (300); Clock::now() < ready;)
+        {
+            host.idle();
+            std::this_thread::sleep_for (std::chrono::milliseconds (16));
+        }
+
+        whileOpen();
+    }
+
     // Idle at about 60 Hz until two grabs a tenth of a second apart agree and show more
     // than one colour; a plug-in that never settles is shot as it is after ten seconds.
-    using Clock = std::chrono::steady_clock;
     const auto giveUp = Clock::now() + std::chrono::seconds (10);
     auto nextGrab = Clock::now() + std::chrono::milliseconds (300);
     std::vector<uint8_t> previous, current;

@@ -38,13 +38,16 @@ const char* usageText =
     "  --save-state FILE    save the state chunk after playing\n"
     "  --quiet              print no events\n"
     "  --screenshot FILE    open the editor in an X window, write its picture as PNG, do not play\n"
-    "  --editor-scale S     the content scale the host tells the editor (default 1)\n";
+    "  --editor-scale S     the content scale the host tells the editor (default 1)\n"
+    "  --screenshot-playing BARS  with --screenshot: play BARS bars while the editor is open, the\n"
+    "                       transport left running, then write the picture\n";
 
 struct Options
 {
     std::string pluginPath, midiOut, loadState, saveState, screenshot;
     bool infoOnly = false, params = false, quiet = false;
     float editorScale = 1.0f;
+    double barsBeforeShot = 0.0;
     HostSession::PlaySettings play;
 };
 
@@ -106,6 +109,12 @@ std::string parseOptions (int argc, char** argv, Options& options)
             if (! needValue (value) || ! parseNumber (value, 0.25, 8.0, number))
                 return "bad value for " + arg + ": " + value;
             options.editorScale = (float) number;
+        }
+        else if (arg == "--screenshot-playing")
+        {
+            if (! needValue (value) || ! parseNumber (value, 0.0, 10000.0, number))
+                return "bad value for " + arg + ": " + value;
+            options.barsBeforeShot = number;
         }
         else if (! arg.empty() && arg[0] == '-') return "unknown option " + arg;
         else if (options.pluginPath.empty()) options.pluginPath = arg;
@@ -206,7 +215,19 @@ int takeScreenshot ([[maybe_unused]] AEffect& effect, HostSession& session, cons
         session.setChunk (stateToLoad);
 
    #if KWHOST_EDITOR_SCREENSHOTS
-    const auto shot = EditorScreenshot::take (effect, options.editorScale, options.screenshot);
+    std::function<void()> playWhileOpen;
+
+    if (options.barsBeforeShot > 0.0)
+    {
+        playWhileOpen = [&session, &options]
+        {
+            auto settings = options.play;
+            settings.bars = options.barsBeforeShot;
+            session.runTransport (settings);
+        };
+    }
+
+    const auto shot = EditorScreenshot::take (effect, options.editorScale, options.screenshot, playWhileOpen);
     if (! shot.ok)
         return fail (shot.error, 1);
 
