@@ -2,7 +2,7 @@
 // and aspect, the "Resize" and "Reset Window Size" commands, the size kept in the settings
 // file after a resize, undo and redo, notices and dropped files.
 #include "EditorTestFixture.h"
-#include "gui/main/EditorCommandId.h"
+#include "gui/main/MainMenuItemId.h"
 
 #include <gtest/gtest.h>
 
@@ -69,14 +69,14 @@ TEST (EditorWindow, ResizeCommandsSetTheFullBaseAspectTimesTheScale)
 
     for (int item = 0; item < 16; ++item)
     {
-        f.editor->handleMenuResult (EditorCommandId::resizeFirst + item);
+        f.editor->handleMenuResult (firstResizeItemId + item);
         EXPECT_EQ (sizeOf (*f.editor), juce::Point<int> (sizes[item][0], sizes[item][1])) << (50 + 10 * item) << "%";
         EXPECT_EQ (f.processor.windowScaleFactor, (float) item * 0.1f + 0.5f);
     }
 
     EXPECT_EQ (f.savedSetting ("window_scalefactor").getDoubleValue(), (double) 2.0f);
 
-    f.editor->handleMenuResult (EditorCommandId::resetWindowSize);
+    f.editor->handleMenuResult (resetWindowSizeItemId);
     EXPECT_EQ (sizeOf (*f.editor), juce::Point<int> (1140, 650));
 
     f.editor->handleMenuResult (-1);

@@ -57,11 +57,17 @@ KwVarnolt2_MainPanel::KwVarnolt2_MainPanel (Kwvarnolt2_freeAudioProcessor& proce
 
     menuPanel.followPresetName (processor.presetName);
     bottomPanel.applyAccentColour();
+
+    seqModePanel = std::make_unique<KwVarn2_SeqModeMainPanel> (KwVarn2_SeqModeMainPanel::Sources {
+        processor.getValueTreeState(), processor.uiStateTree, processor.colorMode, processor.stepDisplay,
+        processor.chainPositionDisplay, processor.midiMapState });
+    addAndMakeVisible (*seqModePanel);
 }
 
 KwVarnolt2_MainPanel::~KwVarnolt2_MainPanel()
 {
     stopTimer (pitchNameTimer);
+    seqModePanel.reset();
 }
 
 void KwVarnolt2_MainPanel::setScaleDisplayMap (const std::array<int, 12>& map, bool rootShift, int root)
@@ -99,6 +105,9 @@ void KwVarnolt2_MainPanel::updateLayout()
     bands = computeBands (getWidth(), getHeight(), shown);
 
     menuPanel.setBounds (bands.menuBar());
+
+    if (seqModePanel != nullptr)
+        seqModePanel->setBounds (bands.sequencerMode);
 
     // Hidden, the bottom panel keeps its place below the shortened window.
     if (shown)

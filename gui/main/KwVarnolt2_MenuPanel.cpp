@@ -1,7 +1,7 @@
 #include "gui/main/KwVarnolt2_MenuPanel.h"
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
 #include "gui/main/KwEditorSizeRules.h"
-#include "gui/main/EditorCommandId.h"
+#include "gui/main/MainMenuItemId.h"
 
 namespace
 {
@@ -30,7 +30,7 @@ KwVarnolt2_MenuPanel::KwVarnolt2_MenuPanel (juce::ValueTree uiStateTree)
     getButton (previousPresetButton).onClick = [this] { withEditor ([] (auto& e) { e.selectAdjacentPreset (false); }); };
     getButton (nextPresetButton).onClick = [this] { withEditor ([] (auto& e) { e.selectAdjacentPreset (true); }); };
     getButton (saveButton).onClick = [this] { showOverwritePrompt(); };
-    getButton (saveAsButton).onClick = [this] { withEditor ([] (auto& e) { e.handleMenuResult (EditorCommandId::saveAsNew); }); };
+    getButton (saveAsButton).onClick = [this] { withEditor ([] (auto& e) { e.handleMenuResult (savePresetAsItemId); }); };
     getButton (undoButton).onClick = [this] { withEditor ([] (auto& e) { e.undoOrRedo (false); }); };
     getButton (redoButton).onClick = [this] { withEditor ([] (auto& e) { e.undoOrRedo (true); }); };
 
@@ -120,9 +120,9 @@ void KwVarnolt2_MenuPanel::showOverwritePrompt()
 void KwVarnolt2_MenuPanel::onOverwriteChoice (int choice)
 {
     if (choice == 0)
-        withEditor ([] (auto& e) { e.handleMenuResult (EditorCommandId::saveOverCurrent); });
+        withEditor ([] (auto& e) { e.handleMenuResult (savePresetItemId); });
     else if (choice == 1)
-        withEditor ([] (auto& e) { e.handleMenuResult (EditorCommandId::saveAsNew); });
+        withEditor ([] (auto& e) { e.handleMenuResult (savePresetAsItemId); });
 }
 
 std::array<juce::Rectangle<int>, KwVarnolt2_MenuPanel::numElements> KwVarnolt2_MenuPanel::computeLayout (int width, int height)

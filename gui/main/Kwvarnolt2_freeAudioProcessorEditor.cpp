@@ -1,5 +1,6 @@
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
 #include "gui/main/KwEditorSizeRules.h"
+#include "gui/main/PresetArchive.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
 using Rules = KwEditorSizeRules;
@@ -8,8 +9,17 @@ Kwvarnolt2_freeAudioProcessorEditor::Kwvarnolt2_freeAudioProcessorEditor (Kwvarn
     : KwEditorBase (owner),
       audioProcessor (owner),
       uiState (owner.uiStateTree),
-      aspectRatio (Rules::aspectRatio (true))
+      midiMapPanel (owner.midiMapState),
+      aspectRatio (Rules::aspectRatio (true)),
+      presetOperations (owner, *this,
+                        [this] (const juce::String& text)
+                        {
+                            showMessage (text, (*palette)[KwColourPalette::messageBox], (*palette)[KwColourPalette::messageText]);
+                        })
 {
+    midiMapPanel.setSize (100, 100);
+    midiMapWindow.showContent (midiMapPanel);
+
     mainPanel = std::make_unique<KwVarnolt2_MainPanel> (owner);
     addAndMakeVisible (*mainPanel);
 
@@ -63,6 +73,11 @@ void Kwvarnolt2_freeAudioProcessorEditor::undoOrRedo (bool redo)
         audioProcessor.undo();
 }
 
+void Kwvarnolt2_freeAudioProcessorEditor::showMidiMapWindow()
+{
+    midiMapWindow.showInside (*this);
+}
+
 void Kwvarnolt2_freeAudioProcessorEditor::showMessage (const juce::String& text, juce::Colour fill, juce::Colour textColour)
 {
     const juce::Colour black (0xff000000);
@@ -78,7 +93,7 @@ juce::File Kwvarnolt2_freeAudioProcessorEditor::presetArchiveInDrop (const juce:
         return {};
 
     const juce::File first (files[0]);
-    return first.getFileExtension() == ".zip" ? first : juce::File();
+    return PresetArchive::hasArchiveExtension (first) ? first : juce::File();
 }
 
 bool Kwvarnolt2_freeAudioProcessorEditor::isInterestedInFileDrag (const juce::StringArray&)

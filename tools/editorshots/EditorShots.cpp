@@ -1,6 +1,6 @@
 #include "tools/editorshots/EditorShots.h"
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
-#include "gui/main/EditorCommandId.h"
+#include "gui/main/MainMenuItemId.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 #include "plugin/PlatformPaths.h"
 
@@ -33,13 +33,25 @@ void clickMenuBarButton (Editor& editor, KwVarnolt2_MenuPanel::Element element)
     // Clicks and call-out boxes arrive through the message queue.
     runMessageLoopFor (100);
 }
+
+KwVarn2_SeqModeMainPanel& sequencerMode (Editor& editor)
+{
+    return *editor.getMainPanel()->seqModePanel;
+}
+
+// Clicks the bottom area's page selector: 0 modulation, 1 snapshots, 2 trigger, 3 MIDI map.
+void showBottomPage (Editor& editor, int page)
+{
+    sequencerMode (editor).bottomSelector.buttons[page].triggerClick();
+    runMessageLoopFor (50);
+}
 } // namespace
 
 std::vector<SheetFiles::Picture> EditorShots::drawAll()
 {
-    constexpr int scale100 = EditorCommandId::resizeFirst + 5;
-    constexpr int scale130 = EditorCommandId::resizeFirst + 8;
-    constexpr int scale200 = EditorCommandId::resizeLast;
+    constexpr int scale100 = firstResizeItemId + 5;
+    constexpr int scale130 = firstResizeItemId + 8;
+    constexpr int scale200 = lastResizeItemId;
 
     const Page pages[] = {
         { "editor-1x", scale100, {} },
@@ -49,6 +61,35 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
           [] (Editor& e) { clickMenuBarButton (e, KwVarnolt2_MenuPanel::bottomButton); } },
         { "editor-1x-save-prompt", scale100,
           [] (Editor& e) { clickMenuBarButton (e, KwVarnolt2_MenuPanel::saveButton); } },
+        { "editor-1x-about", scale100, [] (Editor& e) { e.handleMenuResult (aboutItemId); } },
+        // The private folder has no preset folder yet.
+        { "editor-1x-preset-folder-not-found", scale100,
+          [] (Editor& e)
+          {
+              e.handleMenuResult (openPresetFolderItemId);
+              runMessageLoopFor (100);
+          } },
+        { "editor-1x-load-failure", scale100,
+          [] (Editor& e)
+          {
+              const auto broken = PlatformPaths::getTemporaryFolder().getChildFile ("Broken.zip");
+              broken.getParentDirectory().createDirectory();
+              broken.replaceWithText ("no archive");
+              e.filesDropped ({ broken.getFullPathName() }, 0, 0);
+              broken.deleteFile();
+          } },
+        { "editor-1x-page-mod", scale100, [] (Editor& e) { showBottomPage (e, 0); } },
+        { "editor-1x-page-snap", scale100, [] (Editor& e) { showBottomPage (e, 1); } },
+        { "editor-1x-page-trig", scale100, [] (Editor& e) { showBottomPage (e, 2); } },
+        { "editor-1x-page-midimap", scale100, [] (Editor& e) { showBottomPage (e, 3); } },
+        { "editor-1x-midimap-window", scale100,
+          [] (Editor& e)
+          {
+              showBottomPage (e, 3);
+              sequencerMode (e).midiMapOverview.mapEditorButton.triggerClick();
+              runMessageLoopFor (50);
+          } },
+        { "editor-1x-floating-window", scale100, [] (Editor& e) { sequencerMode (e).showModUnitWindow (0); } },
     };
 
     // Settings and presets of a private folder: drawing never touches the user's files.
@@ -63,6 +104,7 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         for (const auto& page : pages)
         {
             processor.uiStateTree.setProperty ("bottompanel", true, nullptr);
+            processor.uiStateTree.setProperty ("modsnapwndw", 0, nullptr);
             Editor editor (processor);
             editor.handleMenuResult (page.resizeItem);
 
