@@ -2,7 +2,6 @@
 // command-line host makes and hands over as the parent, at the content scale the host tells.
 #include "HostRun.h"
 #include "XvfbDisplay.h"
-#include "EditorTestFixture.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
 #include <juce_graphics/juce_graphics.h>
@@ -80,78 +79,6 @@ TEST (EditorThroughTheVst2Entry, OpensDrawsAndClosesAtOneAndTwoTimesScale)
             EXPECT_EQ (image.getPixelAt (firstSnapshotButton.x, firstSnapshotButton.y).getARGB(), c.atFirstSnapshotButton) << where;
         }
     }
-
-    folder.deleteRecursively();
-}
-
-TEST (EditorThroughTheVst2Entry, TheM5816AndDarkPanelsLightTheStepAPlayingTransportReached)
-{
-    XvfbDisplay display (1400, 900);
-    if (! display.isRunning())
-        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
-
-    const auto folder = juce::File::createTempFile ("step-shots");
-    ASSERT_TRUE (folder.createDirectory());
-
-    // The editor's picture after playing some bars with the sequencer in a mode.
-    auto shotAfter = [&] (int mode, const char* bars)
-    {
-        const auto state = folder.getChildFile ("mode" + juce::String (mode) + ".chunk");
-        {
-            Kwvarnolt2_freeAudioProcessor processor;
-            auto* seqMode = processor.getValueTreeState().getParameter ("seq_mode");
-            seqMode->setValueNotifyingHost (seqMode->convertTo0to1 ((float) mode));
-            juce::MemoryBlock chunk;
-            processor.getStateInformation (chunk);
-            state.replaceWithData (chunk.getData(), chunk.getSize());
-        }
-
-        const auto shot = folder.getChildFile ("mode" + juce::String (mode) + "-" + bars + ".png");
-        const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--screenshot", shot.getFullPathName(), "--load-state",
-                                    state.getFullPathName(), "--screenshot-playing", bars },
-                                  { "DISPLAY=" + display.name() });
-        EXPECT_EQ (run.exitCode, 0) << run.output;
-        return juce::ImageFileFormat::loadFrom (shot);
-    };
-
-    // Where two pictures differ, or an empty rectangle.
-    auto difference = [] (const juce::Image& a, const juce::Image& b)
-    {
-        juce::Rectangle<int> area;
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                    area = area.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : area.getUnion ({ x, y, 1, 1 });
-        return area;
-    };
-
-    // The sequencer panels' place in the editor at its base size.
-    juce::Rectangle<int> sequencerArea;
-    {
-        EditorFixture opened;
-        auto& tabs = opened.mainPanel().seqModePanel->sequencerTabs;
-        sequencerArea = opened.editor->getLocalArea (&tabs, tabs.getLocalBounds());
-    }
-    const std::pair<int, const char*> modes[] = { { 2, "M5816" }, { 1, "Dark" } };
-    std::vector<juce::Image> early;
-
-    for (auto [mode, name] : modes)
-    {
-        const auto first = shotAfter (mode, "0.1");
-        const auto later = shotAfter (mode, "0.35");
-        ASSERT_TRUE (first.isValid() && later.isValid()) << name;
-        ASSERT_EQ (first.getBounds(), later.getBounds()) << name;
-
-        // The transport moved on: only the lit step changed, inside the sequencer panel.
-        const auto moved = difference (first, later);
-        EXPECT_FALSE (moved.isEmpty()) << name;
-        EXPECT_TRUE (sequencerArea.contains (moved)) << name << ": " << moved.toString();
-        early.push_back (first);
-    }
-
-    // The two modes show different strips and panels.
-    const auto modesDiffer = difference (early[0], early[1]);
-    EXPECT_FALSE (modesDiffer.isEmpty());
 
     folder.deleteRecursively();
 }

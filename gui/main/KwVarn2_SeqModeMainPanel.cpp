@@ -20,8 +20,10 @@ juce::Rectangle<int> KwVarn2_SeqModeMainPanel::roundedRect (juce::Rectangle<floa
 }
 
 KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
-    : darkPanel (sources.stepPosition),
+    : acidPanel (sources.stepPosition),
+      darkPanel (sources.stepPosition),
       m5816Panel (sources.stepPosition),
+      step16Panel (sources.stepPosition),
       snapshotPanel (sources.chainPosition, sources.midiMapState),
       midiTrigPanel (sources.midiMapState),
       midiMapOverview (sources.midiMapState),
@@ -46,8 +48,10 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
         sequencerTabs.addTab (sequencerTabNames[mode], palette->forMode (KwColourPalette::seqPanelBackground, colourMode),
                               sequencerPanels[(size_t) mode], false);
 
+    acidPanel.attachParameters (parameters);
     darkPanel.attachParameters (parameters);
     m5816Panel.attachParameters (parameters);
+    step16Panel.attachParameters (parameters);
 
     followGlobalStepModes (parameters);
 
@@ -111,6 +115,7 @@ void KwVarn2_SeqModeMainPanel::applyGlobalStepModes (int selector, int mode)
     // velocity knobs of the Euclid tracks, selector 1 the gate rows and gate knobs.
     stepRowsEnabled[(size_t) selector] = (mode == 1);
     (selector == 0 ? m5816Panel.velocityRow : m5816Panel.gateRow).setEnabled (mode == 1);
+    (selector == 0 ? step16Panel.velocityRow : step16Panel.gateRow).setEnabled (mode == 1);
 }
 
 void KwVarn2_SeqModeMainPanel::selectSequencerTab (int index)

@@ -11,8 +11,10 @@
 #include "gui/main/BottomModSelPanel.h"
 #include "gui/main/MyDocumentWindow.h"
 #include "gui/seq/CtrlPanel.h"
+#include "gui/seq/KwVarn2_AcidPanel.h"
 #include "gui/seq/KwVarn2_DarkPanel.h"
 #include "gui/seq/KwVarn2_M5816Panel.h"
+#include "gui/seq/KwVarn2_Step16Panel.h"
 
 #include <array>
 
@@ -74,12 +76,15 @@ public:
         windowBounds;
 
     CtrlPanel stripHolder;
+    ModeButton2 modeStrip;
+    // The sequencer panels built so far; the tabs below show them and go first.
+    KwVarn2_AcidPanel acidPanel;
     KwVarn2_DarkPanel darkPanel;
     KwVarn2_M5816Panel m5816Panel;
-    ModeButton2 modeStrip;
+    KwVarn2_Step16Panel step16Panel;
     juce::TabbedComponent sequencerTabs { juce::TabbedButtonBar::TabsAtTop };
     // The sequencer panels in mode order: Acid, Dark, M5816, Step16, Hexa, Euclid.
-    std::array<juce::Component*, numModes> sequencerPanels { nullptr, &darkPanel, &m5816Panel, nullptr, nullptr, nullptr };
+    std::array<juce::Component*, numModes> sequencerPanels { &acidPanel, &darkPanel, &m5816Panel, &step16Panel, nullptr, nullptr };
     ClockSetPanel clockPanel;
     KwVarn2_SnapMainPanel snapshotPanel;
     juce::Component* modulationArea = nullptr;

@@ -42,6 +42,7 @@ void StepPitchRowBase::attachPitchKnobs (juce::AudioProcessorValueTreeState& sta
 
 void StepPitchRowBase::showPitchName (int i)
 {
+    // The name of the note after the scale of the main panel around this row.
     pitchLabels[i].setText (noteNameForPitch ((float) pitchKnobs[i].mainKnob.getValue(), *this), juce::dontSendNotification);
 }
 

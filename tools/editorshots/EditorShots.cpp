@@ -20,36 +20,9 @@ struct Page
     const char* name;
     int resizeItem;                              // the "Resize" menu item the page opens at
     std::function<void (Editor&)> prepare;       // brings the editor into the page's state
-    std::function<void (Processor&)> setUp = {}; // brings the plug-in into it before the editor opens
+    // Brings the plug-in into the page's state before the editor opens.
+    std::function<void (Processor&)> beforeOpening = {};
 };
-
-void setSequencerMode (Processor& processor, int mode)
-{
-    auto* parameter = processor.getValueTreeState().getParameter ("seq_mode");
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) mode));
-}
-
-// Plays a little more than a quarter of a bar at 120 bpm, as a host with a running
-// transport does, and lets the plug-in publish the step its engine plays.
-void playSomeSteps (Processor& processor)
-{
-    FakePlayHead playHead;
-    juce::AudioBuffer<float> audio (2, 512);
-    juce::MidiBuffer midi;
-
-    processor.setPlayHead (&playHead);
-    processor.prepareToPlay (44100.0, 512);
-
-    for (int block = 0; block < 26; ++block)
-    {
-        playHead.ppq = block * 512 / 22050.0;
-        midi.clear();
-        processor.processBlock (audio, midi);
-    }
-
-    processor.setPlayHead (nullptr);
-    runMessageLoopFor (100);
-}
 
 // A step value that arrives while the sequencer panel is on screen lights its lamp; the
 // pages are drawn off screen, so the Dark page hands it on as the screen would.
@@ -71,6 +44,39 @@ void clickMenuBarButton (Editor& editor, KwVarnolt2_MenuPanel::Element element)
 {
     editor.getMainPanel()->menuPanel.getButton (element).triggerClick();
     // Clicks and call-out boxes arrive through the message queue.
+    runMessageLoopFor (100);
+}
+
+void chooseSequencerMode (Processor& processor, int mode)
+{
+    auto* parameter = processor.getValueTreeState().getParameter ("seq_mode");
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) mode));
+}
+
+// Chooses a sequencer mode and plays its engine for a few steps with a running transport, so
+// the editor opens on that mode's panel with the engine's step lit.
+void playSequencerMode (Processor& processor, int mode)
+{
+    chooseSequencerMode (processor, mode);
+
+    // The processor hands its first play head on to its engine for good: one for all pages.
+    static FakePlayHead playHead;
+    constexpr int blockSize = 512;
+    constexpr double sampleRate = 44100.0;
+    processor.setPlayHead (&playHead);
+    processor.prepareToPlay (sampleRate, blockSize);
+    juce::AudioBuffer<float> audio (2, blockSize);
+    juce::MidiBuffer midi;
+
+    // About five sixteenths at 120 bpm.
+    for (int block = 0; block < 56; ++block)
+    {
+        playHead.ppq = (double) (block * blockSize) / (sampleRate * 0.5);
+        midi.clear();
+        processor.processBlock (audio, midi);
+    }
+
+    // The processor publishes the engine's step on the message thread.
     runMessageLoopFor (100);
 }
 
@@ -130,16 +136,21 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
               runMessageLoopFor (50);
           } },
         { "editor-1x-floating-window", scale100, [] (Editor& e) { sequencerMode (e).showModUnitWindow (0); } },
-        { "editor-1x-mode-acid", scale100, {}, [] (Processor& p) { setSequencerMode (p, 0); } },
-        { "editor-1x-mode-dark", scale100, {}, [] (Processor& p) { setSequencerMode (p, 1); } },
-        { "editor-1x-mode-m5816", scale100, {}, [] (Processor& p) { setSequencerMode (p, 2); } },
-        { "editor-1x-mode-step16", scale100, {}, [] (Processor& p) { setSequencerMode (p, 3); } },
-        { "editor-1x-mode-hexa", scale100, {}, [] (Processor& p) { setSequencerMode (p, 4); } },
-        { "editor-1x-mode-euclid", scale100, {}, [] (Processor& p) { setSequencerMode (p, 5); } },
-        { "editor-1x-m5816-playing", scale100, {}, [] (Processor& p) { setSequencerMode (p, 2); playSomeSteps (p); } },
-        { "editor-2x-m5816-playing", scale200, {}, [] (Processor& p) { setSequencerMode (p, 2); playSomeSteps (p); } },
-        { "editor-1x-dark-playing", scale100, showPlayedDarkStep, [] (Processor& p) { setSequencerMode (p, 1); playSomeSteps (p); } },
-        { "editor-2x-dark-playing", scale200, showPlayedDarkStep, [] (Processor& p) { setSequencerMode (p, 1); playSomeSteps (p); } },
+        // Each mode's control strip, before any engine has played.
+        { "editor-1x-mode-acid", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 0); } },
+        { "editor-1x-mode-dark", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 1); } },
+        { "editor-1x-mode-m5816", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 2); } },
+        { "editor-1x-mode-step16", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 3); } },
+        { "editor-1x-mode-hexa", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 4); } },
+        { "editor-1x-mode-euclid", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 5); } },
+        { "editor-1x-step16", scale100, {}, [] (auto& p) { playSequencerMode (p, 3); } },
+        { "editor-2x-step16", scale200, {}, [] (auto& p) { playSequencerMode (p, 3); } },
+        { "editor-1x-acid", scale100, {}, [] (auto& p) { playSequencerMode (p, 0); } },
+        { "editor-2x-acid", scale200, {}, [] (auto& p) { playSequencerMode (p, 0); } },
+        { "editor-1x-m5816", scale100, {}, [] (auto& p) { playSequencerMode (p, 2); } },
+        { "editor-2x-m5816", scale200, {}, [] (auto& p) { playSequencerMode (p, 2); } },
+        { "editor-1x-dark", scale100, showPlayedDarkStep, [] (auto& p) { playSequencerMode (p, 1); } },
+        { "editor-2x-dark", scale200, showPlayedDarkStep, [] (auto& p) { playSequencerMode (p, 1); } },
     };
 
     // Settings and presets of a private folder: drawing never touches the user's files.
@@ -155,11 +166,10 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         {
             processor.uiStateTree.setProperty ("bottompanel", true, nullptr);
             processor.uiStateTree.setProperty ("modsnapwndw", 0, nullptr);
-            setSequencerMode (processor, 0);
-            processor.stepDisplay = -1;
+            chooseSequencerMode (processor, 0);
 
-            if (page.setUp)
-                page.setUp (processor);
+            if (page.beforeOpening)
+                page.beforeOpening (processor);
 
             Editor editor (processor);
             editor.handleMenuResult (page.resizeItem);
