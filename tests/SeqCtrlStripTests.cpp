@@ -217,13 +217,13 @@ TEST (SeqCtrlStrips, SelectorsWriteTheirChoiceAndFollowTheParameter)
 
     // A click writes the button's index; a click on the lit button writes nothing.
     direction.getButton (4).triggerClick();
-    runMessageLoopFor (20);
+    ASSERT_TRUE (SeqPanelTest::runPostedMessages());
     EXPECT_EQ (rig.plugin.value ("seq_dir"), 4.0f);
     EXPECT_EQ (litButtons (direction), std::vector<int> { 4 });
 
     octave.getButton (0).triggerClick();
     gate.getButton (1).triggerClick();
-    runMessageLoopFor (20);
+    ASSERT_TRUE (SeqPanelTest::runPostedMessages());
     EXPECT_EQ (rig.plugin.value ("darkseq_oct2"), 0.0f);
     EXPECT_EQ (rig.plugin.value ("seqctrl_gate_globalstep"), 1.0f);
     EXPECT_EQ (rig.holder.m5816Strip.globalStepIndex (1), 1);
@@ -284,8 +284,7 @@ TEST (SeqCtrlStrips, TheResetKnobTakesATypedCount)
         EXPECT_EQ (windows[0]->getBounds().getHeight(), (int) (605.0f * 0.18f));
         windows[0]->editor.setText (text);
         windows[0]->editor.onReturnKey();
-        runMessageLoopFor (50);
-        EXPECT_TRUE (openWindows().empty()) << text;
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return openWindows().empty(); })) << text;
         EXPECT_EQ (SeqModeArea::valueOf (area.processor, "seq_reset"), count) << text;
     }
 
@@ -295,7 +294,7 @@ TEST (SeqCtrlStrips, TheResetKnobTakesATypedCount)
     SeqModeArea::setFromHost (area.processor, "seq_reset", 8.0f);
     reset.mouseDown (mouseAt (reset, dial));
     openWindows()[0]->editor.onReturnKey();
-    runMessageLoopFor (50);
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return openWindows().empty(); }));
     EXPECT_EQ (SeqModeArea::valueOf (area.processor, "seq_reset"), 8.0f);
 
     // Outside a sequencer-mode panel the knob opens nothing.

@@ -164,11 +164,11 @@ TEST (SeqDarkPanel, ChoiceButtonsAndParametersFollowEachOther)
     // A click writes the choice once; the lit button stays lit.
     buttons.buttons[1].triggerClick();
     buttons.buttons[5].triggerClick();
-    runMessageLoopFor (20);
+    ASSERT_TRUE (SeqPanelTest::runPostedMessages());
     EXPECT_EQ (rig.plugin.value ("darkseq_buttona5"), 1.0f);
     EXPECT_EQ (rig.plugin.value ("darkseq_buttonb5"), 2.0f);
     buttons.buttons[5].triggerClick();
-    runMessageLoopFor (20);
+    ASSERT_TRUE (SeqPanelTest::runPostedMessages());
     EXPECT_EQ (rig.plugin.value ("darkseq_buttonb5"), 2.0f);
     EXPECT_EQ (lit(), (std::vector<int> { 1, 5 }));
 
@@ -190,7 +190,7 @@ TEST (SeqDarkPanel, ShiftsMoveEveryStepAcrossBothRowsAndSixteenRestore)
     // The arrows sit on the lower row; one step left moves step 1 to step 16 and step 9 to step 8.
     auto& tools = rig.panel.lowerRow.tools;
     tools.arrowButtons[0].triggerClick();
-    runMessageLoopFor (20);
+    ASSERT_TRUE (SeqPanelTest::runPostedMessages());
     SeqPanelTest::expectShifted (before, rig.rows (darkStems), false, [] (const juce::String&) { return false; });
 
     std::vector<bool> locks (16, false);
@@ -202,7 +202,7 @@ TEST (SeqDarkPanel, ShiftsMoveEveryStepAcrossBothRowsAndSixteenRestore)
     EXPECT_EQ (rig.rows (darkStems), before);
 
     tools.arrowButtons[1].triggerClick();
-    runMessageLoopFor (20);
+    ASSERT_TRUE (SeqPanelTest::runPostedMessages());
     SeqPanelTest::expectShifted (before, rig.rows (darkStems), true, [] (const juce::String&) { return false; });
     rig.panel.shiftSteps (false);
     EXPECT_EQ (rig.rows (darkStems), before);

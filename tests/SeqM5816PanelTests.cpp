@@ -229,8 +229,7 @@ TEST (SeqM5816StepAction, BlocksDrawTheStepsActionFromItsParameters)
 
     // A parameter change redraws the block on its own a moment later.
     plugin.set ("m5816_scount3", 0.0f);
-    runMessageLoopFor (250);
-    EXPECT_EQ (rig.panel.stepActionRow.units[2].subStepBoxes.size(), 4);
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return rig.panel.stepActionRow.units[2].subStepBoxes.size() == 4; }));
 }
 
 TEST (SeqM5816StepAction, TheEditorShowsTheTogglesOfItsCountAndWritesTheParameters)
@@ -259,7 +258,7 @@ TEST (SeqM5816StepAction, TheEditorShowsTheTogglesOfItsCountAndWritesTheParamete
 
     // The editor's toggles write the step's parameters, and the block follows.
     window.tieButtons[1].triggerClick();
-    runMessageLoopFor (20);
+    ASSERT_TRUE (SeqPanelTest::runPostedMessages());
     EXPECT_EQ (rig.plugin.value ("m5816_step5_subconnect2"), 1.0f);
     EXPECT_TRUE (unit.tieButtons[1].getToggleState());
 
@@ -299,8 +298,7 @@ TEST (SeqM5816StepAction, AClickOpensTheEditorBesideTheBlockOnlyInsideAnEditor)
 
     // Its close button closes it.
     window->closeButton.triggerClick();
-    runMessageLoopFor (50);
-    EXPECT_TRUE (openEditors().empty());
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return openEditors().empty(); }));
 
     // Outside an editor a click opens nothing.
     juce::Value step;
@@ -321,7 +319,7 @@ TEST (SeqM5816Panel, ShiftsMoveEveryRowAndSixteenRestoreThePattern)
 
     // One step right moves every row, the step actions and the locks included.
     rig.panel.strip.arrowButtons[1].triggerClick();
-    runMessageLoopFor (20);
+    ASSERT_TRUE (SeqPanelTest::runPostedMessages());
     SeqPanelTest::expectShifted (before, rig.rows (m5816Stems), true, [] (const juce::String&) { return false; });
 
     std::vector<bool> locks (16, false);
@@ -339,7 +337,7 @@ TEST (SeqM5816Panel, ShiftsMoveEveryRowAndSixteenRestoreThePattern)
     EXPECT_EQ (rig.rows (m5816Stems), before);
 
     rig.panel.strip.arrowButtons[0].triggerClick();
-    runMessageLoopFor (20);
+    ASSERT_TRUE (SeqPanelTest::runPostedMessages());
     SeqPanelTest::expectShifted (before, rig.rows (m5816Stems), false, [] (const juce::String&) { return false; });
     rig.panel.shiftSteps (true);
     EXPECT_EQ (rig.rows (m5816Stems), before);

@@ -1,4 +1,4 @@
-// The Step16 and Acid panels as a host shows them: the plug-in loaded through its VST 2
+// The sequencer panels as a host shows them: the plug-in loaded through its VST 2
 // entry with a state that chooses the sequencer mode, played for a while, then its editor
 // opened in an X window and photographed.
 #include "HostRun.h"
@@ -39,6 +39,19 @@ namespace
 
         return area;
     }
+
+    // The editor's picture with the sequencer in a mode, the host playing as the play
+    // option ("--bars" before the editor opens, "--screenshot-playing" while it shows) asks.
+    juce::Image shootEditor (const XvfbDisplay& display, const juce::File& folder, int mode, const char* playOption,
+                             const char* bars)
+    {
+        const auto shot = folder.getChildFile ("mode" + juce::String (mode) + playOption + bars + ".png");
+        const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--load-state", stateWithMode (folder, mode).getFullPathName(),
+                                    playOption, bars, "--screenshot", shot.getFullPathName() },
+                                  { "DISPLAY=" + display.name() });
+        EXPECT_EQ (run.exitCode, 0) << run.output;
+        return juce::ImageFileFormat::loadFrom (shot);
+    }
 }
 
 TEST (SeqPanelsThroughTheVst2Entry, TheModeShowsItsPanelAndAPlayingTransportMovesTheLitStep)
@@ -50,15 +63,7 @@ TEST (SeqPanelsThroughTheVst2Entry, TheModeShowsItsPanelAndAPlayingTransportMove
     const auto folder = juce::File::createTempFile ("seq-panel-shots");
     ASSERT_TRUE (folder.createDirectory());
 
-    auto shoot = [&] (int mode, const char* bars)
-    {
-        const auto shot = folder.getChildFile ("mode" + juce::String (mode) + "-bars" + bars + ".png");
-        const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--load-state", stateWithMode (folder, mode).getFullPathName(),
-                                    "--bars", bars, "--screenshot", shot.getFullPathName() },
-                                  { "DISPLAY=" + display.name() });
-        EXPECT_EQ (run.exitCode, 0) << run.output;
-        return juce::ImageFileFormat::loadFrom (shot);
-    };
+    auto shoot = [&] (int mode, const char* bars) { return shootEditor (display, folder, mode, "--bars", bars); };
 
     const auto acidEarly = shoot (0, "0.25"), acidLate = shoot (0, "0.5");
     const auto step16Early = shoot (3, "0.25"), step16Late = shoot (3, "0.5");
@@ -96,15 +101,7 @@ TEST (SeqPanelsThroughTheVst2Entry, TheM5816AndDarkPanelsLightTheStepsOfATranspo
 
     // The Dark lamps follow steps that arrive while the panel shows, so the host plays with
     // the editor open.
-    auto shoot = [&] (int mode, const char* bars)
-    {
-        const auto shot = folder.getChildFile ("mode" + juce::String (mode) + "-playing" + bars + ".png");
-        const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--load-state", stateWithMode (folder, mode).getFullPathName(),
-                                    "--screenshot", shot.getFullPathName(), "--screenshot-playing", bars },
-                                  { "DISPLAY=" + display.name() });
-        EXPECT_EQ (run.exitCode, 0) << run.output;
-        return juce::ImageFileFormat::loadFrom (shot);
-    };
+    auto shoot = [&] (int mode, const char* bars) { return shootEditor (display, folder, mode, "--screenshot-playing", bars); };
 
     const auto m5816Early = shoot (2, "0.1"), m5816Late = shoot (2, "0.35");
     const auto darkEarly = shoot (1, "0.1"), darkLate = shoot (1, "0.35");

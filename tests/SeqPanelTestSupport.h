@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 namespace SeqPanelTest
 {
@@ -52,6 +53,15 @@ namespace SeqPanelTest
         Kwvarnolt2_freeAudioProcessor processor;
         GuiKitTest::TestEditor editor;
     };
+
+    // Runs the messages posted so far (a button's click, a call-out box's dismissal): a
+    // marker posted behind them runs after them. Answers whether the marker ran in time.
+    inline bool runPostedMessages()
+    {
+        auto reached = std::make_shared<bool> (false);
+        juce::MessageManager::callAsync ([reached] { *reached = true; });
+        return runMessageLoopUntil ([reached] { return *reached; });
+    }
 
     inline juce::MouseEvent mouseAt (juce::Component& c, juce::Point<float> p, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier,
                                      juce::Point<float> downAt = {})

@@ -44,6 +44,11 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     addAndMakeVisible (sequencerTabs);
     sequencerTabs.setOutline (0);
 
+    sequencerPanels[0] = &acidPanel;
+    sequencerPanels[1] = &darkPanel;
+    sequencerPanels[2] = &m5816Panel;
+    sequencerPanels[3] = &step16Panel;
+
     for (int mode = 0; mode < numModes; ++mode)
         sequencerTabs.addTab (sequencerTabNames[mode], palette->forMode (KwColourPalette::seqPanelBackground, colourMode),
                               sequencerPanels[(size_t) mode], false);

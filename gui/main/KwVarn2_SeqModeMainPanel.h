@@ -84,7 +84,7 @@ public:
     KwVarn2_Step16Panel step16Panel;
     juce::TabbedComponent sequencerTabs { juce::TabbedButtonBar::TabsAtTop };
     // The sequencer panels in mode order: Acid, Dark, M5816, Step16, Hexa, Euclid.
-    std::array<juce::Component*, numModes> sequencerPanels { &acidPanel, &darkPanel, &m5816Panel, &step16Panel, nullptr, nullptr };
+    std::array<juce::Component*, numModes> sequencerPanels {};
     ClockSetPanel clockPanel;
     KwVarn2_SnapMainPanel snapshotPanel;
     juce::Component* modulationArea = nullptr;
