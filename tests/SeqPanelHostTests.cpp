@@ -121,13 +121,15 @@ TEST (SeqPanelsThroughTheVst2Entry, TheM5816AndDarkPanelsLightTheStepsOfATranspo
     EXPECT_GT (panels.getHeight(), 200);
 
     // Playing on moves the lit step: on the M5816 panel within its LED row, on the Dark panel
-    // from one step unit's lamp to another's in the upper row.
-    const auto m5816Moved = differenceBetween (m5816Early, m5816Late);
+    // from one step unit's lamp to another's in the upper row. (The modulation tiles below
+    // show their running signals, so only the upper rows are compared.)
+    const auto upperRows = panels.withHeight (120);
+    const auto m5816Moved = differenceBetween (m5816Early, m5816Late, upperRows);
     EXPECT_FALSE (m5816Moved.isEmpty());
     EXPECT_LT (m5816Moved.getHeight(), 40) << m5816Moved.toString();
     EXPECT_GT (m5816Moved.getWidth(), 3 * 45) << m5816Moved.toString();
 
-    const auto darkMoved = differenceBetween (darkEarly, darkLate);
+    const auto darkMoved = differenceBetween (darkEarly, darkLate, upperRows);
     EXPECT_FALSE (darkMoved.isEmpty());
     EXPECT_LT (darkMoved.getHeight(), 40) << darkMoved.toString();
     EXPECT_GT (darkMoved.getWidth(), 3 * 90) << darkMoved.toString();

@@ -72,11 +72,44 @@ public:
             XFlush (display);
 
             if (waitForMapping (std::chrono::seconds (2)))
+            {
+                movePointerAway();
                 return true;
+            }
         }
 
         error = "the host window was never shown on the X display";
         return false;
+    }
+
+    // A pointer resting over the editor would light what it hovers and show its tooltip,
+    // so that two pictures of one state could differ: it goes to a corner of the screen
+    // outside the window before the editor opens (and stays where it is when the window
+    // covers every corner).
+    void movePointerAway()
+    {
+        const int screen = DefaultScreen (display);
+        const Window root = RootWindow (display, screen);
+        Window child = 0;
+        int x = 0, y = 0;
+
+        if (! XTranslateCoordinates (display, window, root, 0, 0, &x, &y, &child))
+            return;
+
+        const int right = DisplayWidth (display, screen) - 1, bottom = DisplayHeight (display, screen) - 1;
+        const int corners[4][2] = { { right, bottom }, { 0, bottom }, { right, 0 }, { 0, 0 } };
+
+        for (const auto& corner : corners)
+        {
+            const bool inside = corner[0] >= x && corner[0] < x + width && corner[1] >= y && corner[1] < y + height;
+
+            if (! inside)
+            {
+                XWarpPointer (display, None, root, 0, 0, 0, 0, corner[0], corner[1]);
+                XSync (display, False);
+                return;
+            }
+        }
     }
 
     bool waitForMapping (std::chrono::steady_clock::duration patience)
