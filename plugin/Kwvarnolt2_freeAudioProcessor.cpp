@@ -666,6 +666,8 @@ bool Kwvarnolt2_freeAudioProcessor::readStateFromXml (const juce::XmlElement* do
                                              });
             applied->wait (treeHandOverTimeoutMs);
         }
+
+        forgetPendingModification();
     }
 
     if (! loadAllParameters)
@@ -674,6 +676,12 @@ bool Kwvarnolt2_freeAudioProcessor::readStateFromXml (const juce::XmlElement* do
     loadAllParameters = false;
     restoring = false;
     return accepted;
+}
+
+void Kwvarnolt2_freeAudioProcessor::forgetPendingModification()
+{
+    presetModifiedPending = false;
+    stopTimer (presetModifiedTimer);
 }
 
 void Kwvarnolt2_freeAudioProcessor::applyTreeUpdate (const TreeUpdate& update)

@@ -1,17 +1,16 @@
-// The rack as the user edits it, heard through the VST 2 entry: each change made
-// in the rack panel is saved in the state, and our command-line host, loading that
-// state, plays exactly the effects the rack shows.
+// The rack as the user edits it in the editor, heard through the VST 2 entry:
+// each change made in the rack is saved in the state, and our command-line host,
+// loading that state, plays exactly the effects the rack shows.
+#include "EditorTestFixture.h"
 #include "HostRun.h"
-
-#include "gui/midifx/KwMidiFX_RackContentPanel.h"
-#include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
 #include <gtest/gtest.h>
 
 TEST (HostLevelRack, WhatTheRackShowsIsWhatPlays)
 {
-    Kwvarnolt2_freeAudioProcessor processor;
-    KwMidiFX_RackContentPanel rack (processor);
+    EditorFixture f;
+    auto& processor = f.processor;
+    auto& rack = *f.mainPanel().fxPanel.rackContent;
 
     auto keysNow = [&processor]
     {

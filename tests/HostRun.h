@@ -12,9 +12,16 @@ struct HostRun
     juce::String output;
 };
 
-inline HostRun runHost (const juce::StringArray& arguments)
+// `environment` ("NAME=value" entries) is added to the host's environment.
+inline HostRun runHost (const juce::StringArray& arguments, const juce::StringArray& environment = {})
 {
-    juce::StringArray command { KW_TEST_HOST_PATH };
+    juce::StringArray command;
+    if (! environment.isEmpty())
+    {
+        command.add ("/usr/bin/env");
+        command.addArray (environment);
+    }
+    command.add (KW_TEST_HOST_PATH);
     command.addArray (arguments);
 
     juce::ChildProcess process;

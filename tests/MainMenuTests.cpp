@@ -1,7 +1,6 @@
 // The main menu and the preset menu as trees of texts and IDs, the command
 // table behind the IDs, the preset-folder menu built from a real folder (with a
-// symbolic-link loop), the arrows' stepping table and the editor's notices.
-#include "gui/main/EditorNotice.h"
+// symbolic-link loop), and the arrows' stepping table.
 #include "gui/main/KwMainMenuHandler.h"
 #include "gui/main/MainMenuCommand.h"
 
@@ -198,27 +197,4 @@ TEST (PresetMenu, AClosedMenuReleasesItsButtonAndRunsOnlyAChoice)
     // Without a folder text the preset menu is not shown at all.
     KwMainMenuHandler handler;
     EXPECT_FALSE (handler.showPresetMenu (editor.getBounds(), button, {}, {}, editor, record));
-}
-
-TEST (EditorNotices, ANewNoticeReplacesTheOldOneOverTheWholeEditor)
-{
-    juce::Component editor, panel;
-    editor.setSize (1140, 650);
-    editor.addAndMakeVisible (panel);
-    std::unique_ptr<KwMessageWindow> slot;
-
-    EditorNotice::show (editor, slot, EditorNotice::createAbout());
-    ASSERT_NE (slot, nullptr);
-    EXPECT_TRUE (slot->message.contains (JucePlugin_VersionString));
-    EXPECT_EQ (slot->boxColour.getARGB(), 0xff202020u);
-    EXPECT_EQ (slot->textColour.getARGB(), 0xffddddddu);
-
-    EditorNotice::show (editor, slot, EditorNotice::createFailure ("The preset was not loaded."));
-    EXPECT_EQ (editor.getNumChildComponents(), 2);
-    EXPECT_EQ (editor.getChildComponent (1), slot.get());
-    EXPECT_TRUE (slot->isVisible());
-    EXPECT_EQ (slot->getBounds(), editor.getLocalBounds());
-    EXPECT_EQ (slot->message, "The preset was not loaded.");
-    EXPECT_EQ (slot->boxColour.getARGB(), 0xff414b64u);
-    EXPECT_EQ (slot->textColour.getARGB(), 0xffccced4u);
 }

@@ -84,7 +84,7 @@ TEST (PresetArchive, OneDeflatedEntryHoldingTheStateInTheDefaultXmlText)
     ASSERT_TRUE (PresetArchive::writeToStream (archive, *document, "Bass", juce::Time::getCurrentTime()));
     const auto after = juce::Time::getCurrentTime();
 
-    juce::MemoryInputStream in (archive.getData(), archive.getDataSize(), false);
+    juce::MemoryInputStream in (archive.getMemoryBlock(), true);
     EXPECT_EQ ((juce::uint32) in.readInt(), 0x04034b50u);
     in.readShort();                                       // version needed
     EXPECT_EQ (in.readShort(), 1 << 11);                  // UTF-8 names

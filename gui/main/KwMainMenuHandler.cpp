@@ -35,6 +35,13 @@ bool KwMainMenuHandler::openLink (int commandId)
     return address.isNotEmpty() && DesktopOpener::openWebPage (juce::URL (address));
 }
 
+juce::String KwMainMenuHandler::getAboutText()
+{
+    return juce::String ("KW-Varnolt2 free\n")
+           + "version " + JucePlugin_VersionString + "\n"
+           + "MIDI pattern generator by Corvalen";
+}
+
 juce::PopupMenu KwMainMenuHandler::createMainMenu() const
 {
     juce::PopupMenu resize;
@@ -106,7 +113,8 @@ juce::PopupMenu KwMainMenuHandler::createPresetMenu (const juce::String& presetF
     presetFiles.clearQuick();
     currentPresetFound = false;
 
-    if (presetFolder.isEmpty())
+    // A folder text from the settings file that is no absolute path names no folder.
+    if (! juce::File::isAbsolutePath (presetFolder))
         return {};
 
     return PresetFolderMenu::build (juce::File (presetFolder), presetWildcard, currentPresetPath,

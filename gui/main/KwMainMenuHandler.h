@@ -28,6 +28,9 @@ public:
     // Opens a link command's page in the default browser.
     static bool openLink (int commandId);
 
+    // The text of the "About" notice.
+    static juce::String getAboutText();
+
     juce::PopupMenu createMainMenu() const;
 
     // Shows the main menu at the button. A chosen item's ID goes to `onChosen`;

@@ -114,6 +114,7 @@ bool PresetArchiveOperations::writeArchive (const juce::File& archive, bool crea
         return false;
     }
 
+    processor.forgetPendingModification();
     processor.setPresetName (name);
     return true;
 }

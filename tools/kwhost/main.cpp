@@ -6,6 +6,10 @@
 #include "MidiFileWriter.h"
 #include "PluginLibrary.h"
 
+#if KWHOST_EDITOR_SCREENSHOTS
+ #include "EditorScreenshot.h"
+#endif
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,12 +36,15 @@ const char* usageText =
     "  --midi-out FILE      write the received MIDI as a Standard MIDI File\n"
     "  --load-state FILE    load a state chunk before playing\n"
     "  --save-state FILE    save the state chunk after playing\n"
-    "  --quiet              print no events\n";
+    "  --quiet              print no events\n"
+    "  --screenshot FILE    open the editor in an X window, write its picture as PNG, do not play\n"
+    "  --editor-scale S     the content scale the host tells the editor (default 1)\n";
 
 struct Options
 {
-    std::string pluginPath, midiOut, loadState, saveState;
+    std::string pluginPath, midiOut, loadState, saveState, screenshot;
     bool infoOnly = false, params = false, quiet = false;
+    float editorScale = 1.0f;
     HostSession::PlaySettings play;
 };
 
@@ -93,6 +100,13 @@ std::string parseOptions (int argc, char** argv, Options& options)
         else if (arg == "--midi-out") { if (! needValue (options.midiOut)) return arg + " needs a file"; }
         else if (arg == "--load-state") { if (! needValue (options.loadState)) return arg + " needs a file"; }
         else if (arg == "--save-state") { if (! needValue (options.saveState)) return arg + " needs a file"; }
+        else if (arg == "--screenshot") { if (! needValue (options.screenshot)) return arg + " needs a file"; }
+        else if (arg == "--editor-scale")
+        {
+            if (! needValue (value) || ! parseNumber (value, 0.25, 8.0, number))
+                return "bad value for " + arg + ": " + value;
+            options.editorScale = (float) number;
+        }
         else if (! arg.empty() && arg[0] == '-') return "unknown option " + arg;
         else if (options.pluginPath.empty()) options.pluginPath = arg;
         else return "more than one plug-in given: " + arg;
@@ -183,6 +197,26 @@ bool writeFile (const std::string& path, const std::vector<uint8_t>& data)
     stream.write (reinterpret_cast<const char*> (data.data()), (std::streamsize) data.size());
     return stream.good();
 }
+
+// Opens the editor instead of playing.
+int takeScreenshot ([[maybe_unused]] AEffect& effect, HostSession& session, const std::vector<uint8_t>& stateToLoad,
+                    [[maybe_unused]] const Options& options)
+{
+    if (! stateToLoad.empty())
+        session.setChunk (stateToLoad);
+
+   #if KWHOST_EDITOR_SCREENSHOTS
+    const auto shot = EditorScreenshot::take (effect, options.editorScale, options.screenshot);
+    if (! shot.ok)
+        return fail (shot.error, 1);
+
+    std::printf ("editor: %d x %d at scale %.2f, wrote %s\n", shot.width, shot.height, options.editorScale,
+                 options.screenshot.c_str());
+    return 0;
+   #else
+    return fail ("this build of kwhost cannot open editors", 1);
+   #endif
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -217,10 +251,14 @@ int main (int argc, char** argv)
     int exitCode = 0;
     {
         HostSession session;
-        if (! session.attach (entry (reinterpret_cast<void*> (&HostSession::hostCallback)), error))
+        AEffect* effect = entry (reinterpret_cast<void*> (&HostSession::hostCallback));
+        if (! session.attach (effect, error))
             return fail (error, 1);
 
         printIdentity (session.readIdentity());
+
+        if (! options.screenshot.empty())
+            return takeScreenshot (*effect, session, stateToLoad, options);
 
         if (options.params || options.infoOnly)
             for (const auto& parameter : session.readParameters())

@@ -1,0 +1,107 @@
+#include "tools/editorshots/EditorShots.h"
+#include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
+#include "gui/main/MainMenuItemId.h"
+#include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+#include "plugin/PlatformPaths.h"
+
+#include "MessageLoop.h"
+
+#include <functional>
+
+namespace
+{
+using Editor = Kwvarnolt2_freeAudioProcessorEditor;
+
+struct Page
+{
+    const char* name;
+    int resizeItem;                              // the "Resize" menu item the page opens at
+    std::function<void (Editor&)> prepare;       // brings the editor into the page's state
+};
+
+juce::Image drawEditor (Editor& editor)
+{
+    juce::Image image (juce::Image::ARGB, editor.getWidth(), editor.getHeight(), true);
+    juce::Graphics g (image);
+    editor.paintEntireComponent (g, true);
+    return image;
+}
+
+void clickMenuBarButton (Editor& editor, KwVarnolt2_MenuPanel::Element element)
+{
+    editor.getMainPanel()->menuPanel.getButton (element).triggerClick();
+    // Clicks and call-out boxes arrive through the message queue.
+    runMessageLoopFor (100);
+}
+} // namespace
+
+std::vector<SheetFiles::Picture> EditorShots::drawAll()
+{
+    constexpr int scale100 = firstResizeItemId + 5;
+    constexpr int scale130 = firstResizeItemId + 8;
+    constexpr int scale200 = lastResizeItemId;
+
+    const Page pages[] = {
+        { "editor-1x", scale100, {} },
+        { "editor-1.3x", scale130, {} },
+        { "editor-2x", scale200, {} },
+        { "editor-1x-bottom-hidden", scale100,
+          [] (Editor& e) { clickMenuBarButton (e, KwVarnolt2_MenuPanel::bottomButton); } },
+        { "editor-1x-save-prompt", scale100,
+          [] (Editor& e) { clickMenuBarButton (e, KwVarnolt2_MenuPanel::saveButton); } },
+        { "editor-1x-about", scale100, [] (Editor& e) { e.handleMenuResult (aboutItemId); } },
+        // The private folder has no preset folder yet.
+        { "editor-1x-preset-folder-not-found", scale100,
+          [] (Editor& e)
+          {
+              e.handleMenuResult (openPresetFolderItemId);
+              runMessageLoopFor (100);
+          } },
+        { "editor-1x-load-failure", scale100,
+          [] (Editor& e)
+          {
+              const auto broken = PlatformPaths::getTemporaryFolder().getChildFile ("Broken.zip");
+              broken.getParentDirectory().createDirectory();
+              broken.replaceWithText ("no archive");
+              e.filesDropped ({ broken.getFullPathName() }, 0, 0);
+              broken.deleteFile();
+          } },
+        // These change the processor's state: they come last.
+        { "editor-1x-recorder-take", scale100,
+          [] (Editor& e)
+          {
+              auto& processor = e.getProcessor();
+              processor.setParameterValue ("record_leng", 4.0f);
+              processor.setParameterValue ("fx_oct", 1.0f);
+              processor.midiRecData.takeReady = true;
+              e.getMainPanel()->fxPanel.recorderPanel.timerCallback (KwVarn2_RecorderPanel::takeWatchTimer);
+          } },
+        { "editor-1x-effects-minimised", scale100,
+          [] (Editor& e) { e.getMainPanel()->fxPanel.handleRackMenuResult (KwMidiFX_MainPanel::minimiseAllItem); } },
+    };
+
+    // Settings and presets of a private folder: drawing never touches the user's files.
+    const auto home = juce::File::createTempFile ("editorshots");
+    const PlatformPaths::ScopedOverride paths (home);
+    std::vector<SheetFiles::Picture> pictures;
+
+    {
+        Kwvarnolt2_freeAudioProcessor processor;
+        processor.setPresetName ("Preset");
+
+        for (const auto& page : pages)
+        {
+            processor.uiStateTree.setProperty ("bottompanel", true, nullptr);
+            Editor editor (processor);
+            editor.handleMenuResult (page.resizeItem);
+
+            if (page.prepare)
+                page.prepare (editor);
+
+            pictures.push_back ({ page.name, drawEditor (editor) });
+        }
+    }
+
+    home.deleteRecursively();
+    return pictures;
+}
