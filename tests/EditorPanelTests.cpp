@@ -259,10 +259,11 @@ TEST (EditorRendering, TheFrameIsDrawnAtEveryScale)
         const auto image = GuiKitTest::render (*f.editor);
         const int s = (int) scale;
 
-        // The menu bar's background, its "Menu" pad, an empty band, the bottom strip.
+        // The menu bar's background, its "Menu" pad, the sequencer area of the sequencer-mode
+        // band, the bottom strip.
         EXPECT_EQ (GuiKitTest::argbAt (image, 3 * s, 12 * s), 0xff616263u) << scale;
         EXPECT_NE (GuiKitTest::argbAt (image, 286 * s, 12 * s), 0xff616263u) << scale;
-        EXPECT_EQ (GuiKitTest::argbAt (image, 600 * s, 300 * s), 0xff616263u) << scale;
+        EXPECT_EQ (GuiKitTest::argbAt (image, 600 * s, 300 * s), 0xff30353cu) << scale;
         EXPECT_EQ (GuiKitTest::argbAt (image, 900 * s, 632 * s), 0xff616263u) << scale;
     }
 }

@@ -59,11 +59,17 @@ KwVarnolt2_MainPanel::KwVarnolt2_MainPanel (Kwvarnolt2_freeAudioProcessor& proce
 
     menuPanel.followPresetName (processor.presetName);
     bottomPanel.applyAccentColour();
+
+    seqModePanel = std::make_unique<KwVarn2_SeqModeMainPanel> (KwVarn2_SeqModeMainPanel::Sources {
+        processor.getValueTreeState(), processor.uiStateTree, processor.colorMode, processor.stepDisplay,
+        processor.chainPositionDisplay, processor.midiMapState });
+    addAndMakeVisible (*seqModePanel);
 }
 
 KwVarnolt2_MainPanel::~KwVarnolt2_MainPanel()
 {
     stopTimer (pitchNameTimer);
+    seqModePanel.reset();
 }
 
 void KwVarnolt2_MainPanel::setScaleDisplayMap (const std::array<int, 12>& map, bool rootShift, int root)
@@ -104,6 +110,9 @@ void KwVarnolt2_MainPanel::updateLayout()
 
     fxPanel.setVisible (shown);
     menuPanel.setBounds (bands.menuBar());
+
+    if (seqModePanel != nullptr)
+        seqModePanel->setBounds (bands.sequencerMode);
 
     // Hidden, the effects area and the bottom panel keep their places below the
     // shortened window.

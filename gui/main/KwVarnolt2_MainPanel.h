@@ -3,6 +3,7 @@
 #include "gui/kit/KwVarnolt2_GuiBase.h"
 #include "gui/main/KwVarnolt2_BottomPanel.h"
 #include "gui/main/KwVarnolt2_MenuPanel.h"
+#include "gui/main/KwVarn2_SeqModeMainPanel.h"
 #include "gui/main/ScaleDisplayMap.h"
 #include "gui/midifx/KwMidiFX_MainPanel.h"
 
@@ -52,6 +53,8 @@ public:
     ScaleDisplayMap scaleDisplayMap;
     // The bands as last laid out; the sequencer-mode and effects panels take theirs from here.
     Bands bands;
+    // Built last, after the other bands' panels.
+    std::unique_ptr<KwVarn2_SeqModeMainPanel> seqModePanel;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KwVarnolt2_MainPanel)

@@ -9,9 +9,13 @@ Kwvarnolt2_freeAudioProcessorEditor::Kwvarnolt2_freeAudioProcessorEditor (Kwvarn
     : KwEditorBase (owner),
       audioProcessor (owner),
       uiState (owner.uiStateTree),
+      midiMapPanel (owner.midiMapState),
       aspectRatio (Rules::aspectRatio (true)),
       presetOperations (owner, *this, [this] (const juce::String& text) { reportFailure (text); })
 {
+    midiMapPanel.setSize (100, 100);
+    midiMapWindow.showContent (midiMapPanel);
+
     mainPanel = std::make_unique<KwVarnolt2_MainPanel> (owner);
     addAndMakeVisible (*mainPanel);
 
@@ -63,6 +67,11 @@ void Kwvarnolt2_freeAudioProcessorEditor::undoOrRedo (bool redo)
         audioProcessor.redo();
     else
         audioProcessor.undo();
+}
+
+void Kwvarnolt2_freeAudioProcessorEditor::showMidiMapWindow()
+{
+    midiMapWindow.showInside (*this);
 }
 
 void Kwvarnolt2_freeAudioProcessorEditor::showMessage (const juce::String& text, juce::Colour fill, juce::Colour textColour)

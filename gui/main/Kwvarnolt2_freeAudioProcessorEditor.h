@@ -5,6 +5,8 @@
 #include "gui/main/KwMainMenuHandler.h"
 #include "gui/main/KwVarnolt2_MainPanel.h"
 #include "gui/main/PresetArchiveOperations.h"
+#include "gui/main/KwBrakka2_MidiMapPanel.h"
+#include "gui/main/MyDocumentWindowForMap.h"
 
 class Kwvarnolt2_freeAudioProcessor;
 
@@ -36,6 +38,9 @@ public:
 
     // One step back or forward in the parameters' undo history, when there is one.
     void undoOrRedo (bool redo);
+
+    // Opens the "Midi Input Map" window over the editor, or places it again when it is open.
+    void showMidiMapWindow();
 
     // Shows a notice over the whole editor until it is clicked; it replaces any earlier one.
     void showMessage (const juce::String& text, juce::Colour fill, juce::Colour textColour);
@@ -74,6 +79,8 @@ public:
     KwVarnolt2_MainPanel* getMainPanel() const noexcept { return mainPanel.get(); }
     Kwvarnolt2_freeAudioProcessor& getProcessor() const noexcept { return audioProcessor; }
     PresetArchiveOperations& getPresetOperations() noexcept { return presetOperations; }
+    MyDocumentWindowForMap& getMidiMapWindow() noexcept { return midiMapWindow; }
+    KwBrakka2_MidiMapPanel& getMidiMapPanel() noexcept { return midiMapPanel; }
     double getAspectRatio() const noexcept { return aspectRatio; }
 
 private:
@@ -82,6 +89,9 @@ private:
 
     Kwvarnolt2_freeAudioProcessor& audioProcessor;
     juce::ValueTree uiState;
+    // The MIDI map window lives as long as the editor, a child of it only while open.
+    MyDocumentWindowForMap midiMapWindow;
+    KwBrakka2_MidiMapPanel midiMapPanel;
     double aspectRatio;
     std::unique_ptr<KwVarnolt2_MainPanel> mainPanel;
     std::unique_ptr<KwMessageWindow> messageWindow;
