@@ -318,3 +318,36 @@ TEST (EffectsRackPresets, AFailedSaveKeepsTheOldFile)
     EXPECT_EQ (rig.order(), "MIDIFX:60");
     EXPECT_EQ (valueOf (rig.processor, "fx_oct"), -2.0f);
 }
+
+TEST (EffectsUnitPresets, AScalePresetNamesTheScaleUnitAndTheStateKeepsTheName)
+{
+    RackPresetRig rig;
+    rig.processor.midiFxPresetFolders[3] = rig.folder.root;
+    rig.folder.add ("Dorian.midifxscale", "<MidiFX_Scale fx_harm_onoff=\"1\"/>");
+    rig.folder.add ("Broken.midifxscale", "<MidiFX_Scale");
+
+    auto& scale = rig.panel.rackContent->getUnitPanel (3);
+    scale.buildUnitMenu();
+    ASSERT_EQ (scale.presets.files.size(), 2);
+
+    // A file that cannot be read leaves the name as it is.
+    scale.handleUnitMenuResult (KwMidiFxPanelBase::firstPresetItem);
+    EXPECT_EQ (scale.unitLabel.getText(), "Scale");
+
+    scale.handleUnitMenuResult (KwMidiFxPanelBase::firstPresetItem + 1);
+    EXPECT_EQ (scale.unitLabel.getText(), "Dorian");
+    EXPECT_EQ (rig.processor.midiFxTree.getProperty ("midifx_scalelabel").toString(), "Dorian");
+
+    // Another unit's preset names nothing.
+    rig.folder.add ("Up.midifxoct", "<MidiFX_Octave fx_oct=\"1\"/>");
+    rig.processor.midiFxPresetFolders[0] = rig.folder.root;
+    auto& octave = rig.panel.rackContent->getUnitPanel (0);
+    octave.buildUnitMenu();
+    octave.handleUnitMenuResult (KwMidiFxPanelBase::firstPresetItem);
+    EXPECT_EQ (octave.unitLabel.getText(), "Octave");
+    EXPECT_EQ (valueOf (rig.processor, "fx_oct"), 1.0f);
+
+    // A new rack (the editor opened again) shows the name from the state.
+    KwMidiFX_MainPanel reopened { rig.processor };
+    EXPECT_EQ (reopened.rackContent->getUnitPanel (3).unitLabel.getText(), "Dorian");
+}

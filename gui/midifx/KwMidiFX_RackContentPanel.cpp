@@ -6,10 +6,12 @@
 
 namespace
 {
-// The order in which the unit panels are built: octave, transpose, harmonizer,
-// note chance, scale, velocity, MIDI CC, MIDI controller, note echo.
-constexpr int constructionOrder[] = { 0, 1, 2, 5, 3, 4, 8, 7, 6 };
-constexpr int scaleType = 3;
+// The order in which the unit panels are built.
+constexpr MidiFxUnitType::Index constructionOrder[] = {
+    MidiFxUnitType::octave,   MidiFxUnitType::transpose, MidiFxUnitType::harmonizer,
+    MidiFxUnitType::noteChance, MidiFxUnitType::scale,   MidiFxUnitType::velocity,
+    MidiFxUnitType::midiCc,   MidiFxUnitType::midiController, MidiFxUnitType::noteEcho
+};
 
 int share (float fraction, int length) { return (int) (fraction * (float) length); }
 } // namespace
@@ -248,7 +250,7 @@ void KwMidiFX_RackContentPanel::refreshFromState()
 void KwMidiFX_RackContentPanel::applyScaleLabel()
 {
     if (stateTree.isValid())
-        getUnitPanel (scaleType).unitLabel.setText (stateTree.getProperty (scaleLabelPropertyId, "Scale").toString(),
+        getUnitPanel (MidiFxUnitType::scale).unitLabel.setText (stateTree.getProperty (scaleLabelPropertyId, "Scale").toString(),
                                                     juce::dontSendNotification);
 }
 

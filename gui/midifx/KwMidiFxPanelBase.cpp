@@ -2,6 +2,7 @@
 
 #include "engine/midifx/MidiFxDataModelBase.h"
 #include "gui/kit/KwEditorBase.h"
+#include "gui/midifx/KwMidiFX_MainPanel.h"
 #include "gui/midifx/KwMidiFX_RackContentPanel.h"
 #include "gui/midifx/MidiFxPopupOptions.h"
 #include "gui/midifx/MidiFxUnitType.h"
@@ -79,7 +80,8 @@ KwMidiFxPanelBase::KwMidiFxPanelBase (int typeIndex, MidiFxDataModelBase& model)
     presets.loadTree = [this] (const juce::ValueTree& tree)
     {
         loadUnitState (tree);
-        presetFileLoaded (juce::File (presets.currentPath));
+        if (unitTypeIndex == MidiFxUnitType::scale)
+            showPresetName (juce::File (presets.currentPath).getFileNameWithoutExtension());
     };
     presets.reportFailure = [this] (const juce::String& text)
     {
@@ -241,6 +243,15 @@ juce::ValueTree KwMidiFxPanelBase::createUnitState()
     tree.setProperty (powerPropertyId, powerButton.getToggleState(), nullptr);
     tree.setProperty (minimisedPropertyId, minimiseButton.getToggleState(), nullptr);
     return tree;
+}
+
+void KwMidiFxPanelBase::showPresetName (const juce::String& name)
+{
+    unitLabel.setText (name, juce::dontSendNotification);
+
+    if (auto* mainPanel = findParentComponentOfClass<KwMidiFX_MainPanel>())
+        if (mainPanel->stateTree.isValid())
+            mainPanel->stateTree.setProperty (KwMidiFX_RackContentPanel::scaleLabelPropertyId, unitLabel.getText(), nullptr);
 }
 
 juce::File KwMidiFxPanelBase::getPresetFolder() const

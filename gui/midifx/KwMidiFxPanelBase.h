@@ -6,6 +6,7 @@
 #include "gui/kit/KwCLAF_Labels.h"
 #include "gui/kit/KwVarnolt2_GuiBase.h"
 #include "gui/midifx/MidiFxPresetFiles.h"
+#include "gui/midifx/MidiFxUnitType.h"
 
 class KwMidiFX_RackContentPanel;
 class MidiFxDataModelBase;
@@ -15,8 +16,28 @@ class PluginSettingState;
 // (power, minimise, the unit's name written upwards, "Menu" at the bottom) that is
 // also the handle by which the unit is dragged onto another unit's place, the
 // unit menu with the unit's presets, and the operations through which the rack
-// and the presets talk to a unit. The unit's own widgets live in `contentLayer`,
-// right of the strip; a minimised unit shows only its header.
+// and the presets talk to a unit. A minimised unit shows only its header.
+//
+// What a unit panel does (the octave unit is the example to follow):
+// - Its constructor calls this one with its type (MidiFxUnitType::Index) and its
+//   effect's data model; the header text, width, preset extension and folder come
+//   from the type's row in MidiFxUnitType. It adds its own widgets to
+//   `contentLayer` (which the frame hides while the unit is minimised) and sets
+//   their colours from `palette`.
+// - `paint`: paintUnitBackground, its own drawing, then paintDropHighlight.
+// - `resized`: layoutHeader first, then its widgets inside `contentArea`; when
+//   minimised it leaves them where they are.
+// - `attachParameters`: attachPowerButton with its on/off parameter, its controls
+//   bound to their parameters, then setPowerState with the power button's state
+//   (the frame's own version does the first and the last step).
+// - `initialiseUnit`: initialiseHeader, then every control at its default with
+//   its modulation cleared, each set with notification so the parameters follow.
+// - `loadUnitState`: loadHeaderState, then each control whose property the tree
+//   holds (readNumber, loadModulatedControl); a missing property changes nothing.
+// - `setPowerState`: enables its controls while on.
+// - The unit state tree (appendUnitState, createPresetTree) is the data model's
+//   tree plus the header flags: the frame builds it for every unit.
+// It joins the rack with one case in MidiFxUnitFactory::create.
 class KwMidiFxPanelBase : public KwVarnolt2_GuiBase,
                           public juce::DragAndDropContainer,
                           public juce::DragAndDropTarget
@@ -41,26 +62,28 @@ public:
     ~KwMidiFxPanelBase() override;
 
     //==============================================================================
-    // What each unit fills in.
+    // What each unit fills in (see above). Called on the message thread only.
 
-    // Binds the unit's controls; the frame binds the power button and applies it.
+    // Binds the power button and the unit's controls to their parameters, then
+    // applies the power state. Called once, by the rack, right after construction.
     virtual void attachParameters (juce::AudioProcessorValueTreeState& state);
-    // Expanded and on, every control at its default without modulation.
+    // Expanded and on, every control at its default without modulation. Called by
+    // "Initialize", "Delete This FX", and by the rack for every unit it takes out
+    // (remove, remove all, a rack preset).
     virtual void initialiseUnit();
     // After a minimise click, once the rack has been laid out and its order written.
     virtual void unitStateChanged() {}
-    // Appends the unit state tree to `parent` as its last child.
+    // Appends the unit state tree to `parent` as its last child (rack presets).
     virtual void appendUnitState (juce::ValueTree& parent);
-    // Header flags first, then every control whose property the tree holds.
+    // Header flags first, then every control whose property the tree holds (a unit
+    // preset, a rack preset's child). The tree's type is not compared.
     virtual void loadUnitState (const juce::ValueTree& tree);
-    // Enables the unit's controls while it is on.
+    // Enables the unit's controls while it is on; called on every power click.
     virtual void setPowerState (bool on) { juce::ignoreUnused (on); }
-    // The unit state tree as a preset document named `name`.
+    // The unit state tree as a preset document named `name` (unit presets).
     virtual std::unique_ptr<juce::XmlElement> createPresetTree (const juce::String& name);
-    // After a preset file of this unit was loaded.
-    virtual void presetFileLoaded (const juce::File& file) { juce::ignoreUnused (file); }
     // After a state load, before the rack is rebuilt from the loaded order: units
-    // that keep state outside their parameters read it again here.
+    // that keep state outside their parameters (a curve, a scale map) read it again.
     virtual void stateLoaded() {}
 
     //==============================================================================
@@ -75,6 +98,10 @@ public:
     void initialiseHeader();
     // A copy of the data model's settings with the power and minimise flags.
     juce::ValueTree createUnitState();
+
+    // A loaded scale preset names the scale unit: its header shows the preset's
+    // name, which the rack keeps in the state for the next time it is built.
+    void showPresetName (const juce::String& name);
 
     bool isMinimised() const { return minimiseButton.getToggleState(); }
     bool isPoweredOn() const { return powerButton.getToggleState(); }

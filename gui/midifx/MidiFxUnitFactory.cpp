@@ -2,13 +2,14 @@
 
 #include "gui/midifx/KwMidiFX_Oct.h"
 #include "gui/midifx/KwMidiFX_StandInUnit.h"
+#include "gui/midifx/MidiFxUnitType.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
 std::unique_ptr<KwMidiFxPanelBase> MidiFxUnitFactory::create (int typeIndex, Kwvarnolt2_freeAudioProcessor& processor)
 {
     switch (typeIndex)
     {
-        case 0: return std::make_unique<KwMidiFX_Oct> (processor.midiFxOctData);
+        case MidiFxUnitType::octave: return std::make_unique<KwMidiFX_Oct> (processor.midiFxOctData);
         default: break;
     }
 
@@ -19,14 +20,14 @@ MidiFxDataModelBase& MidiFxUnitFactory::dataModelOf (int typeIndex, Kwvarnolt2_f
 {
     switch (typeIndex)
     {
-        case 1:  return processor.midiFxTranspData;
-        case 2:  return processor.midiFxHarmonizerData;
-        case 3:  return processor.midiFxScaleData;
-        case 4:  return processor.midiFxVeloData;
-        case 5:  return processor.midiFxNoteChanceData;
-        case 6:  return processor.midiFxNoteEchoData;
-        case 7:  return processor.midiFxMidiCtrlData;
-        case 8:  return processor.midiFxCcData;
-        default: return processor.midiFxOctData;
+        case MidiFxUnitType::transpose:      return processor.midiFxTranspData;
+        case MidiFxUnitType::harmonizer:     return processor.midiFxHarmonizerData;
+        case MidiFxUnitType::scale:          return processor.midiFxScaleData;
+        case MidiFxUnitType::velocity:       return processor.midiFxVeloData;
+        case MidiFxUnitType::noteChance:     return processor.midiFxNoteChanceData;
+        case MidiFxUnitType::noteEcho:       return processor.midiFxNoteEchoData;
+        case MidiFxUnitType::midiController: return processor.midiFxMidiCtrlData;
+        case MidiFxUnitType::midiCc:         return processor.midiFxCcData;
+        default:                             return processor.midiFxOctData;
     }
 }

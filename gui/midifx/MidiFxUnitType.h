@@ -8,6 +8,19 @@
 // chance, 6 note echo, 7 MIDI controller, 8 MIDI CC.
 struct MidiFxUnitType
 {
+    enum Index
+    {
+        octave = 0,
+        transpose,
+        harmonizer,
+        scale,
+        velocity,
+        noteChance,
+        noteEcho,
+        midiController,
+        midiCc
+    };
+
     static constexpr int count = 9;
     // The rack's own entry among the settings' effect preset folders.
     static constexpr int rackPresetFolderIndex = 9;
