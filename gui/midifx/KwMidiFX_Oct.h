@@ -10,7 +10,7 @@ class MidiFxOctData;
 class KwMidiFX_Oct : public KwMidiFxPanelBase
 {
 public:
-    static constexpr int typeIndex = MidiFxUnitType::octave;
+    static constexpr int typeIndex = KwMidiFX_MainEngine::octave;
 
     explicit KwMidiFX_Oct (MidiFxOctData& octaveData);
     ~KwMidiFX_Oct() override;

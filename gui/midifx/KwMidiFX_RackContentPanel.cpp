@@ -8,9 +8,9 @@ namespace
 {
 // The order in which the unit panels are built.
 constexpr MidiFxUnitType::Index constructionOrder[] = {
-    MidiFxUnitType::octave,   MidiFxUnitType::transpose, MidiFxUnitType::harmonizer,
-    MidiFxUnitType::noteChance, MidiFxUnitType::scale,   MidiFxUnitType::velocity,
-    MidiFxUnitType::midiCc,   MidiFxUnitType::midiController, MidiFxUnitType::noteEcho
+    KwMidiFX_MainEngine::octave,     KwMidiFX_MainEngine::transpose, KwMidiFX_MainEngine::harmonizer,
+    KwMidiFX_MainEngine::noteChance, KwMidiFX_MainEngine::scale,     KwMidiFX_MainEngine::velocity,
+    KwMidiFX_MainEngine::midiCc,     KwMidiFX_MainEngine::midiController, KwMidiFX_MainEngine::noteEcho
 };
 
 int share (float fraction, int length) { return (int) (fraction * (float) length); }
@@ -250,7 +250,7 @@ void KwMidiFX_RackContentPanel::refreshFromState()
 void KwMidiFX_RackContentPanel::applyScaleLabel()
 {
     if (stateTree.isValid())
-        getUnitPanel (MidiFxUnitType::scale).unitLabel.setText (stateTree.getProperty (scaleLabelPropertyId, "Scale").toString(),
+        getUnitPanel (KwMidiFX_MainEngine::scale).unitLabel.setText (stateTree.getProperty (scaleLabelPropertyId, "Scale").toString(),
                                                     juce::dontSendNotification);
 }
 

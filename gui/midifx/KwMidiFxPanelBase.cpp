@@ -80,7 +80,7 @@ KwMidiFxPanelBase::KwMidiFxPanelBase (int typeIndex, MidiFxDataModelBase& model)
     presets.loadTree = [this] (const juce::ValueTree& tree)
     {
         loadUnitState (tree);
-        if (unitTypeIndex == MidiFxUnitType::scale)
+        if (unitTypeIndex == KwMidiFX_MainEngine::scale)
             showPresetName (juce::File (presets.currentPath).getFileNameWithoutExtension());
     };
     presets.reportFailure = [this] (const juce::String& text)

@@ -19,7 +19,7 @@ class PluginSettingState;
 // and the presets talk to a unit. A minimised unit shows only its header.
 //
 // What a unit panel does (the octave unit is the example to follow):
-// - Its constructor calls this one with its type (MidiFxUnitType::Index) and its
+// - Its constructor calls this one with its type (KwMidiFX_MainEngine::octave ...) and its
 //   effect's data model; the header text, width, preset extension and folder come
 //   from the type's row in MidiFxUnitType. It adds its own widgets to
 //   `contentLayer` (which the frame hides while the unit is minimised) and sets
@@ -37,6 +37,9 @@ class PluginSettingState;
 // - `setPowerState`: enables its controls while on.
 // - The unit state tree (appendUnitState, createPresetTree) is the data model's
 //   tree plus the header flags: the frame builds it for every unit.
+// - `stateLoaded`: only units with state outside their parameters (the velocity
+//   curve, the scale map) override it. The scale unit's header name, taken from
+//   its loaded presets and kept in the state, is handled by the frame and the rack.
 // It joins the rack with one case in MidiFxUnitFactory::create.
 class KwMidiFxPanelBase : public KwVarnolt2_GuiBase,
                           public juce::DragAndDropContainer,

@@ -9,7 +9,7 @@ std::unique_ptr<KwMidiFxPanelBase> MidiFxUnitFactory::create (int typeIndex, Kwv
 {
     switch (typeIndex)
     {
-        case MidiFxUnitType::octave: return std::make_unique<KwMidiFX_Oct> (processor.midiFxOctData);
+        case KwMidiFX_MainEngine::octave: return std::make_unique<KwMidiFX_Oct> (processor.midiFxOctData);
         default: break;
     }
 
@@ -20,14 +20,14 @@ MidiFxDataModelBase& MidiFxUnitFactory::dataModelOf (int typeIndex, Kwvarnolt2_f
 {
     switch (typeIndex)
     {
-        case MidiFxUnitType::transpose:      return processor.midiFxTranspData;
-        case MidiFxUnitType::harmonizer:     return processor.midiFxHarmonizerData;
-        case MidiFxUnitType::scale:          return processor.midiFxScaleData;
-        case MidiFxUnitType::velocity:       return processor.midiFxVeloData;
-        case MidiFxUnitType::noteChance:     return processor.midiFxNoteChanceData;
-        case MidiFxUnitType::noteEcho:       return processor.midiFxNoteEchoData;
-        case MidiFxUnitType::midiController: return processor.midiFxMidiCtrlData;
-        case MidiFxUnitType::midiCc:         return processor.midiFxCcData;
+        case KwMidiFX_MainEngine::transpose:      return processor.midiFxTranspData;
+        case KwMidiFX_MainEngine::harmonizer:     return processor.midiFxHarmonizerData;
+        case KwMidiFX_MainEngine::scale:          return processor.midiFxScaleData;
+        case KwMidiFX_MainEngine::velocity:       return processor.midiFxVeloData;
+        case KwMidiFX_MainEngine::noteChance:     return processor.midiFxNoteChanceData;
+        case KwMidiFX_MainEngine::noteEcho:       return processor.midiFxNoteEchoData;
+        case KwMidiFX_MainEngine::midiController: return processor.midiFxMidiCtrlData;
+        case KwMidiFX_MainEngine::midiCc:         return processor.midiFxCcData;
         default:                             return processor.midiFxOctData;
     }
 }

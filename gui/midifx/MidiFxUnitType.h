@@ -2,26 +2,17 @@
 
 #include <juce_core/juce_core.h>
 
+#include "engine/midifx/KwMidiFX_MainEngine.h"
+
 // What the rack and the unit frame know of each effect type, by type index (the
 // order in which the effects engine numbers the effects and the rack order text
 // names them): 0 octave, 1 transpose, 2 harmonizer, 3 scale, 4 velocity, 5 note
 // chance, 6 note echo, 7 MIDI controller, 8 MIDI CC.
 struct MidiFxUnitType
 {
-    enum Index
-    {
-        octave = 0,
-        transpose,
-        harmonizer,
-        scale,
-        velocity,
-        noteChance,
-        noteEcho,
-        midiController,
-        midiCc
-    };
-
-    static constexpr int count = 9;
+    // The type indices are the engine's effect indices (KwMidiFX_MainEngine::octave ...).
+    using Index = KwMidiFX_MainEngine::EffectIndex;
+    static constexpr int count = KwMidiFX_MainEngine::numEffects;
     // The rack's own entry among the settings' effect preset folders.
     static constexpr int rackPresetFolderIndex = 9;
 
