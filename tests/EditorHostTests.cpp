@@ -36,8 +36,8 @@ TEST (EditorThroughTheVst2Entry, OpensDrawsAndClosesAtOneAndTwoTimesScale)
     const auto emptyRackState = writeState ("empty-rack.chunk", "midifx_order", "");
     ASSERT_TRUE (hiddenState.existsAsFile() && snapPageState.existsAsFile() && emptyRackState.existsAsFile());
 
-    // The first snapshot button's place at 1x: lit on the "Snap" page, the empty page fill on
-    // the "Mod" page.
+    // The first snapshot button's place at 1x: lit on the "Snap" page; on the "Mod" page the
+    // window button of unit 1, which is on by default.
     const juce::Point<int> firstSnapshotButton (448, 408);
 
     // At 1x the header strip of the rack's first unit (the default rack's transpose unit)
@@ -47,7 +47,7 @@ TEST (EditorThroughTheVst2Entry, OpensDrawsAndClosesAtOneAndTwoTimesScale)
     constexpr juce::uint32 stripColour = 0xff5b5e5f, rackBackground = 0xff1e2123;
 
     struct Case { const char* scale; const juce::File* state; int width, height; juce::uint32 atFirstSnapshotButton, atFirstUnitStrip; };
-    const Case cases[] = { { "1", nullptr, 1140, 650, 0xff1e2123, stripColour }, { "2", nullptr, 2280, 1300, 0, 0 },
+    const Case cases[] = { { "1", nullptr, 1140, 650, 0xff192831, stripColour }, { "2", nullptr, 2280, 1300, 0, 0 },
                            { "1", &hiddenState, 1140, 451, 0, 0 }, { "1", &snapPageState, 1140, 650, 0xffdddddd, stripColour },
                            { "1", &emptyRackState, 1140, 650, 0, rackBackground } };
 

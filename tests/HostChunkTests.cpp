@@ -86,7 +86,7 @@ TEST (HostView, CorruptChunksNeitherCrashNorChangeTheState)
         return chunk;
     };
 
-    // Built in one step: appending 200000 times copies the growing text each time.
+    // Built in one go: appending to a string 200000 times copies it every time.
     const auto deep = juce::String::repeatedString ("<x>", 200000);
 
     const juce::MemoryBlock cases[] = {

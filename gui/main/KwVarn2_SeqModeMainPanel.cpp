@@ -21,15 +21,22 @@ juce::Rectangle<int> KwVarn2_SeqModeMainPanel::roundedRect (juce::Rectangle<floa
 
 KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     : acidPanel (sources.stepPosition),
+      darkPanel (sources.stepPosition),
+      m5816Panel (sources.stepPosition),
       step16Panel (sources.stepPosition),
       snapshotPanel (sources.chainPosition, sources.midiMapState),
+      modulationArea (sources.uiState, sources.modRecords.displayValues),
       midiTrigPanel (sources.midiMapState),
       midiMapOverview (sources.midiMapState),
+      floatingContent (sources.modRecords),
       uiState (sources.uiState),
       stepPosition (sources.stepPosition)
 {
     auto& parameters = sources.parameters;
     colourMode = sources.colourMode;
+
+    addAndMakeVisible (stripHolder);
+    stripHolder.attachSeqCtrlKnobs (parameters);
 
     addAndMakeVisible (clockPanel);
     clockPanel.attachParameters (parameters);
@@ -40,6 +47,8 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     sequencerTabs.setOutline (0);
 
     sequencerPanels[0] = &acidPanel;
+    sequencerPanels[1] = &darkPanel;
+    sequencerPanels[2] = &m5816Panel;
     sequencerPanels[3] = &step16Panel;
 
     for (int mode = 0; mode < numModes; ++mode)
@@ -47,9 +56,16 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
                               sequencerPanels[(size_t) mode], false);
 
     acidPanel.attachParameters (parameters);
+    darkPanel.attachParameters (parameters);
+    m5816Panel.attachParameters (parameters);
     step16Panel.attachParameters (parameters);
 
     followGlobalStepModes (parameters);
+
+    for (auto& tile : modulationArea.unitTiles)
+        tile.attachParameters (parameters);
+    modulationArea.macroKnobPanel.attachParameters (parameters);
+    modulationArea.macroButtonPanel.attachParameters (parameters);
 
     snapshotPanel.attachParameters (parameters);
     midiTrigPanel.attachParameters (parameters);
@@ -59,10 +75,15 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     bottomTabs.setColour (juce::TabbedComponent::backgroundColourId, bottomColour);
     bottomTabs.setOutline (0);
 
-    juce::Component* const bottomPages[numBottomPages] = { modulationArea, &snapshotPanel, &midiTrigPanel, &midiMapOverview };
+    juce::Component* const bottomPages[numBottomPages] = { &modulationArea, &snapshotPanel, &midiTrigPanel, &midiMapOverview };
 
     for (int page = 0; page < numBottomPages; ++page)
         bottomTabs.addTab (bottomTabNames[page], bottomColour, bottomPages[page], false);
+
+    // The window shows the content without owning it; the window's layout sizes it.
+    floatingContent.attachParameters (parameters);
+    floatingContent.setSize (100, 100);
+    floatingWindow.showContent (floatingContent);
 
     addAndMakeVisible (modeStrip);
     modeStrip.attachParameters (parameters);
@@ -110,12 +131,14 @@ void KwVarn2_SeqModeMainPanel::applyGlobalStepModes (int selector, int mode)
     // Selector 0 rules the per-step velocity rows of the M5816 and Step16 panels and the
     // velocity knobs of the Euclid tracks, selector 1 the gate rows and gate knobs.
     stepRowsEnabled[(size_t) selector] = (mode == 1);
+    (selector == 0 ? m5816Panel.velocityRow : m5816Panel.gateRow).setEnabled (mode == 1);
     (selector == 0 ? step16Panel.velocityRow : step16Panel.gateRow).setEnabled (mode == 1);
 }
 
 void KwVarn2_SeqModeMainPanel::selectSequencerTab (int index)
 {
     sequencerTabs.setCurrentTabIndex (index);
+    stripHolder.showStripOfMode (index);
 }
 
 void KwVarn2_SeqModeMainPanel::selectBottomTab (int index)
@@ -129,19 +152,20 @@ void KwVarn2_SeqModeMainPanel::showModUnitWindow (int unit)
 {
     auto* editor = findParentComponentOfClass<juce::AudioProcessorEditor>();
 
-    if (editor == nullptr)
+    if (editor == nullptr || ! juce::isPositiveAndBelow (unit, windowTitles.size()))
         return;
 
     if (editor->findChildWithID (MyDocumentWindow::componentId) != nullptr)
     {
-        if (floatingUnit == unit)
+        if (floatingContent.currentUnit == unit)
         {
             editor->removeChildComponent (&floatingWindow);
             return;
         }
 
-        floatingUnit = unit;
+        floatingContent.showUnit (unit);
         floatingWindow.setName (windowTitles[unit]);
+        floatingContent.repaint();
         return;
     }
 
@@ -149,7 +173,7 @@ void KwVarn2_SeqModeMainPanel::showModUnitWindow (int unit)
     if (floatingWindow.getX() >= windowBounds.getRight())
         floatingWindow.setBounds (windowBounds);
 
-    floatingUnit = unit;
+    floatingContent.showUnit (unit);
     floatingWindow.setName (windowTitles[unit]);
     floatingWindow.setAlwaysOnTop (true);
     floatingWindow.setVisible (true);
@@ -161,6 +185,11 @@ void KwVarn2_SeqModeMainPanel::hideModUnitWindow()
     if (auto* editor = findParentComponentOfClass<juce::AudioProcessorEditor>())
         if (editor->findChildWithID (MyDocumentWindow::componentId) != nullptr)
             editor->removeChildComponent (&floatingWindow);
+}
+
+void KwVarn2_SeqModeMainPanel::initialiseModEnvelopes()
+{
+    floatingContent.initialiseEnvelopes();
 }
 
 void KwVarn2_SeqModeMainPanel::updateColourMode()
@@ -180,6 +209,9 @@ void KwVarn2_SeqModeMainPanel::updateColourMode()
             seqPanel->updateColourMode();
         }
 
+    stripHolder.colourMode = colourMode;
+    stripHolder.repaint();
+
     repaint();
 }
 
@@ -197,6 +229,7 @@ void KwVarn2_SeqModeMainPanel::resized()
 
     // The floating window is a child of the editor, so the rectangle computed here is its
     // place in the editor.
+    stripHolder.setBounds (stripHolderBounds);
     clockPanel.setBounds (clockBounds);
     sequencerTabs.setBounds (sequencerTabsBounds);
     modeStrip.setBounds (modeStripBounds);

@@ -10,8 +10,14 @@
 #include "gui/main/KwVarn2_MidiMapMainPanel.h"
 #include "gui/main/BottomModSelPanel.h"
 #include "gui/main/MyDocumentWindow.h"
+#include "gui/seq/CtrlPanel.h"
 #include "gui/seq/KwVarn2_AcidPanel.h"
+#include "gui/seq/KwVarn2_DarkPanel.h"
+#include "gui/seq/KwVarn2_M5816Panel.h"
 #include "gui/seq/KwVarn2_Step16Panel.h"
+#include "gui/mod/KwVarn2_ModMainPanel.h"
+#include "gui/mod/ModFloatingWndw.h"
+#include "engine/mod/ModHandlerRecords.h"
 
 #include <array>
 
@@ -36,6 +42,7 @@ public:
         juce::Value stepPosition;      // the step being played, for the sequencer panels
         juce::Value chainPosition;     // the chainer's position, for the snapshot panel
         juce::ValueTree midiMapState;
+        ModHandlerRecords modRecords {};   // the modulator records and the units' display values
     };
 
     explicit KwVarn2_SeqModeMainPanel (const Sources& sources);
@@ -45,7 +52,8 @@ public:
     void resized() override;
     void updateColourMode() override;
 
-    // Brings the panel of a sequencer mode to the front; an index outside the modes shows none.
+    // Brings the panel and the control strip of a sequencer mode to the front; an index
+    // outside the modes shows no panel and leaves the strip.
     void selectSequencerTab (int index);
     // Shows a bottom page (clamped to 0..3) and keeps the choice in "modsnapwndw".
     void selectBottomTab (int index);
@@ -53,6 +61,8 @@ public:
     // hides it when it already shows that unit.
     void showModUnitWindow (int unit);
     void hideModUnitWindow();
+    // Every unit's envelope back to its initial shape.
+    void initialiseModEnvelopes();
     // Enables the per-step rows of one Global/Step selector (0 velocity, 1 gate) when its
     // mode is 1 ("Step"), disables them otherwise.
     void applyGlobalStepModes (int selector, int mode);
@@ -71,23 +81,26 @@ public:
     juce::Rectangle<int> stripHolderBounds, clockBounds, sequencerTabsBounds, modeStripBounds, bottomTabsBounds,
         windowBounds;
 
+    CtrlPanel stripHolder;
     ModeButton2 modeStrip;
     // The sequencer panels built so far; the tabs below show them and go first.
     KwVarn2_AcidPanel acidPanel;
+    KwVarn2_DarkPanel darkPanel;
+    KwVarn2_M5816Panel m5816Panel;
     KwVarn2_Step16Panel step16Panel;
     juce::TabbedComponent sequencerTabs { juce::TabbedButtonBar::TabsAtTop };
     // The sequencer panels in mode order: Acid, Dark, M5816, Step16, Hexa, Euclid.
     std::array<juce::Component*, numModes> sequencerPanels {};
     ClockSetPanel clockPanel;
     KwVarn2_SnapMainPanel snapshotPanel;
-    juce::Component* modulationArea = nullptr;
+    KwVarn2_ModMainPanel modulationArea;
     KwVarn2_MidiTrigMainPanel midiTrigPanel;
     KwVarn2_MidiMapMainPanel midiMapOverview;
     juce::TabbedComponent bottomTabs { juce::TabbedButtonBar::TabsAtTop };
     BottomModSelPanel bottomSelector;
     juce::Image backgroundImage;
     MyDocumentWindow floatingWindow;
-    int floatingUnit = -1;
+    ModFloatingWndw floatingContent;
     const juce::StringArray windowTitles { "MOD1", "MOD2", "MOD3", "MOD4" };
     juce::ValueTree uiState;
     juce::Value stepPosition;

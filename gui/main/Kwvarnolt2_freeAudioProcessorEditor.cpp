@@ -147,6 +147,13 @@ void Kwvarnolt2_freeAudioProcessorEditor::handleCommandMessage (int commandId)
         return;
 
     mainPanel->fxPanel.refreshRack();
+
+    if (mainPanel->seqModePanel == nullptr)
+        return;
+
+    auto& sequencerMode = *mainPanel->seqModePanel;
+    sequencerMode.floatingContent.startTimer (ModFloatingWndw::reloadTimer, 30);
+    sequencerMode.modulationArea.macroButtonPanel.updateButtonModes();
 }
 
 void Kwvarnolt2_freeAudioProcessorEditor::reportFailure (const juce::String& text)

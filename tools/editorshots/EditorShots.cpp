@@ -13,14 +13,24 @@ namespace
 {
 using Editor = Kwvarnolt2_freeAudioProcessorEditor;
 
+using Processor = Kwvarnolt2_freeAudioProcessor;
+
 struct Page
 {
     const char* name;
     int resizeItem;                              // the "Resize" menu item the page opens at
     std::function<void (Editor&)> prepare;       // brings the editor into the page's state
     // Brings the plug-in into the page's state before the editor opens.
-    std::function<void (Kwvarnolt2_freeAudioProcessor&)> beforeOpening = {};
+    std::function<void (Processor&)> beforeOpening = {};
 };
+
+// A step value that arrives while the sequencer panel is on screen lights its lamp; the
+// pages are drawn off screen, so the Dark page hands it on as the screen would.
+void showPlayedDarkStep (Editor& editor)
+{
+    auto& processor = dynamic_cast<Processor&> (*editor.getAudioProcessor());
+    editor.getMainPanel()->seqModePanel->darkPanel.showStep ((int) processor.stepDisplay.getValue());
+}
 
 juce::Image drawEditor (Editor& editor)
 {
@@ -38,7 +48,7 @@ void clickMenuBarButton (Editor& editor, KwVarnolt2_MenuPanel::Element element)
 }
 
 // Plays blocks with the transport running from the play head's position on, or stopped.
-void playBlocks (Kwvarnolt2_freeAudioProcessor& processor, int blocks, bool playing)
+void playBlocks (Processor& processor, int blocks, bool playing)
 {
     // The processor hands its first play head on to its engine for good: one for all pages.
     static FakePlayHead playHead;
@@ -66,12 +76,17 @@ void playBlocks (Kwvarnolt2_freeAudioProcessor& processor, int blocks, bool play
     }
 }
 
-// Chooses a sequencer mode and plays its engine for a few steps with a running transport, so
-// the editor opens on that mode's panel with the engine's step lit.
-void playSequencerMode (Kwvarnolt2_freeAudioProcessor& processor, int mode)
+void chooseSequencerMode (Processor& processor, int mode)
 {
     auto* parameter = processor.getValueTreeState().getParameter ("seq_mode");
     parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) mode));
+}
+
+// Chooses a sequencer mode and plays its engine for a few steps with a running transport, so
+// the editor opens on that mode's panel with the engine's step lit.
+void playSequencerMode (Processor& processor, int mode)
+{
+    chooseSequencerMode (processor, mode);
 
     // About five sixteenths at 120 bpm, from the start.
     playBlocks (processor, 1, false);
@@ -83,7 +98,7 @@ void playSequencerMode (Kwvarnolt2_freeAudioProcessor& processor, int mode)
 
 // Records a take as a user does: the transport stopped, the recorder armed for one bar, the
 // bar played, and the transport stopped again.
-void recordATake (Kwvarnolt2_freeAudioProcessor& processor)
+void recordATake (Processor& processor)
 {
     processor.setParameterValue ("record_leng", 1.0f);
     playBlocks (processor, 1, false);
@@ -105,6 +120,49 @@ void showBottomPage (Editor& editor, int page)
 {
     sequencerMode (editor).bottomSelector.buttons[page].triggerClick();
     runMessageLoopFor (50);
+}
+
+// All four units on, each with its own output level, two macros moved and one held.
+void switchOnAllModulation (Editor& editor)
+{
+    auto& processor = dynamic_cast<Kwvarnolt2_freeAudioProcessor&> (*editor.getAudioProcessor());
+    auto set = [&] (const juce::String& id, float value)
+    {
+        auto* parameter = processor.getValueTreeState().getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    };
+
+    for (int unit = 1; unit <= 4; ++unit)
+    {
+        set ("mod_unit" + juce::String (unit) + "_onoff", 1.0f);
+        processor.modUnitDisplayValues[unit - 1].store (0.2f * (float) unit);
+    }
+
+    set ("mod_macro2", 0.6f);
+    set ("mod_macro6", 1.0f);
+    sequencerMode (editor).modulationArea.timerCallback (KwVarn2_ModMainPanel::pollTimer);
+}
+
+// The unit window on one unit, its LFO page with a wave and settings of the unit's own.
+void showUnitWindow (Editor& editor, int unit)
+{
+    auto& processor = dynamic_cast<Kwvarnolt2_freeAudioProcessor&> (*editor.getAudioProcessor());
+    const auto prefix = "mod" + juce::String (unit + 1);
+    const float settings[][3] = { { 0.0f, 0.0f, 0.5f }, { 5.0f, 0.2f, 0.5f }, { 2.0f, 0.0f, 0.7f }, { 6.0f, 0.5f, 0.4f } };
+
+    for (auto [id, value] : { std::pair<juce::String, float> { prefix + "_lfo_wave", settings[unit][0] },
+                              { prefix + "_lfo_ph", settings[unit][1] },
+                              { prefix + "_lfo_offst", settings[unit][2] } })
+    {
+        auto* parameter = processor.getValueTreeState().getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    }
+
+    processor.modLfoData[unit].displayPhase.store (0.3);
+    processor.modDisplayRelay.relay();
+    sequencerMode (editor).showModUnitWindow (unit);
+    // The wave redraw and the phase poll run on their timers.
+    runMessageLoopFor (100);
 }
 } // namespace
 
@@ -151,10 +209,28 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
               runMessageLoopFor (50);
           } },
         { "editor-1x-floating-window", scale100, [] (Editor& e) { sequencerMode (e).showModUnitWindow (0); } },
+        // Each mode's control strip, before any engine has played.
+        { "editor-1x-mode-acid", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 0); } },
+        { "editor-1x-mode-dark", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 1); } },
+        { "editor-1x-mode-m5816", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 2); } },
+        { "editor-1x-mode-step16", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 3); } },
+        { "editor-1x-mode-hexa", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 4); } },
+        { "editor-1x-mode-euclid", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 5); } },
         { "editor-1x-step16", scale100, {}, [] (auto& p) { playSequencerMode (p, 3); } },
         { "editor-2x-step16", scale200, {}, [] (auto& p) { playSequencerMode (p, 3); } },
         { "editor-1x-acid", scale100, {}, [] (auto& p) { playSequencerMode (p, 0); } },
         { "editor-2x-acid", scale200, {}, [] (auto& p) { playSequencerMode (p, 0); } },
+        { "editor-1x-m5816", scale100, {}, [] (auto& p) { playSequencerMode (p, 2); } },
+        { "editor-2x-m5816", scale200, {}, [] (auto& p) { playSequencerMode (p, 2); } },
+        { "editor-1x-dark", scale100, showPlayedDarkStep, [] (auto& p) { playSequencerMode (p, 1); } },
+        { "editor-2x-dark", scale200, showPlayedDarkStep, [] (auto& p) { playSequencerMode (p, 1); } },
+        { "editor-1x-page-mod-units-on", scale100, [] (Editor& e) { switchOnAllModulation (e); } },
+        { "editor-2x-page-mod-units-on", scale200, [] (Editor& e) { switchOnAllModulation (e); } },
+        { "editor-1x-unit-window-mod1", scale100, [] (Editor& e) { showUnitWindow (e, 0); } },
+        { "editor-1x-unit-window-mod2", scale100, [] (Editor& e) { showUnitWindow (e, 1); } },
+        { "editor-1x-unit-window-mod3", scale100, [] (Editor& e) { showUnitWindow (e, 2); } },
+        { "editor-1x-unit-window-mod4", scale100, [] (Editor& e) { showUnitWindow (e, 3); } },
+        { "editor-2x-unit-window-mod2", scale200, [] (Editor& e) { showUnitWindow (e, 1); } },
         // These change the processor's state: they come last.
         { "editor-1x-recorder-take", scale100,
           [] (Editor& e)
@@ -184,6 +260,7 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         {
             processor.uiStateTree.setProperty ("bottompanel", true, nullptr);
             processor.uiStateTree.setProperty ("modsnapwndw", 0, nullptr);
+            chooseSequencerMode (processor, 0);
 
             if (page.beforeOpening)
                 page.beforeOpening (processor);
