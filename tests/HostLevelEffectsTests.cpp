@@ -34,23 +34,34 @@ std::vector<int> playWithState (const juce::MemoryBlock& chunk)
 }
 } // namespace
 
-TEST (HostLevelEffects, ALoadedRackTransformsTheNotesThroughTheEntryPoint)
+TEST (HostLevelEffects, ALoadedRackTransformsEveryNoteFromTheFirstThroughTheEntryPoint)
 {
-    auto stateWith = [] (float octave)
+    auto stateWith = [] (const char* rackOrder, const char* parameterId, float value)
     {
         Kwvarnolt2_freeAudioProcessor processor;
-        processor.setParameterValue ("fx_oct", octave);
+        processor.midiFxTree.setProperty ("midifx_order", rackOrder, nullptr);
+        processor.setParameterValue (parameterId, value);
         juce::MemoryBlock chunk;
         processor.getStateInformation (chunk);
         return chunk;
     };
 
-    const auto plain = playWithState (stateWith (0.0f));
-    const auto shifted = playWithState (stateWith (-1.0f));
-    // The loaded rack order reaches the rack through the message thread, moments
-    // after the load: the first notes are not held to it.
-    ASSERT_GT (plain.size(), 8u);
-    ASSERT_EQ (plain.size(), shifted.size());
-    for (size_t i = 4; i < plain.size(); ++i)
-        EXPECT_EQ (shifted[i], plain[i] - 12) << i;
+    // The host plays at once after loading, long before any timer of the plug-in
+    // has run: the loaded rack acts on the very first note.
+    struct Case { const char* rackOrder; const char* parameterId; float value; int shift; };
+    const Case cases[] = {
+        { "MIDIFX:20 10 40", "fx_oct", -1.0f, -12 },
+        { "MIDIFX:20", "fx_tp", 12.0f, 12 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.rackOrder) + " " + c.parameterId);
+        const auto plain = playWithState (stateWith (c.rackOrder, c.parameterId, 0.0f));
+        const auto shifted = playWithState (stateWith (c.rackOrder, c.parameterId, c.value));
+        ASSERT_GT (plain.size(), 8u);
+        ASSERT_EQ (plain.size(), shifted.size());
+        for (size_t i = 0; i < plain.size(); ++i)
+            EXPECT_EQ (shifted[i], plain[i] + c.shift) << i;
+    }
 }
