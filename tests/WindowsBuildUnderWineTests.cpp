@@ -118,10 +118,12 @@ protected:
     Listing play (Build build, const Take& take) const
     {
         juce::StringArray command;
+        // Wine plays without a window system, as it does where the tests run
+        // without an X server, so that its runs are the same with or without one.
         if (build == Build::linux64)
             command.addArray ({ KW_TEST_HOST_PATH, KW_TEST_PLUGIN_PATH });
         else
-            command.addArray ({ "env", "WINEPREFIX=" + winePrefix.getFullPathName(), "WINEDEBUG=-all",
+            command.addArray ({ "env", "-u", "DISPLAY", "WINEPREFIX=" + winePrefix.getFullPathName(), "WINEDEBUG=-all",
                                 "WINEDLLOVERRIDES=mscoree,mshtml=", wine.getFullPathName(),
                                 windowsHost.getFullPathName(), pathFor (build, dll) });
         command.addArray (take.options);
