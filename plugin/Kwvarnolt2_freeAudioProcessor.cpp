@@ -677,6 +677,8 @@ bool Kwvarnolt2_freeAudioProcessor::readStateFromXml (const juce::XmlElement* do
             applied->wait (treeHandOverTimeoutMs);
         }
 
+        forgetPendingModification();
+
         // The loaded order is in force from the next block, whatever the timers
         // have done by then. It is handed over after the trees, which give the
         // rack-order value the same text, so a notification of that value still
@@ -692,6 +694,12 @@ bool Kwvarnolt2_freeAudioProcessor::readStateFromXml (const juce::XmlElement* do
     loadAllParameters = false;
     restoring = false;
     return accepted;
+}
+
+void Kwvarnolt2_freeAudioProcessor::forgetPendingModification()
+{
+    presetModifiedPending = false;
+    stopTimer (presetModifiedTimer);
 }
 
 void Kwvarnolt2_freeAudioProcessor::applyTreeUpdate (const TreeUpdate& update)

@@ -2,7 +2,7 @@
 // our command-line host transforms the notes the plug-in plays.
 #include "HostRun.h"
 
-#include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+#include "PluginStateChunk.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,8 @@ std::vector<int> playedKeys (const juce::File& midiFile)
 
 std::vector<int> playWithState (const juce::MemoryBlock& chunk)
 {
-    juce::TemporaryFile stateFile (".chunk"), midiFile (".mid");
-    stateFile.getFile().replaceWithData (chunk.getData(), chunk.getSize());
-    const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--bars", "2", "--quiet", "--load-state", stateFile.getFile().getFullPathName(),
-                                "--midi-out", midiFile.getFile().getFullPathName() });
+    juce::TemporaryFile midiFile (".mid");
+    const auto run = playState (chunk, midiFile.getFile(), { "--bars", "2", "--quiet" });
     EXPECT_EQ (run.exitCode, 0) << run.output;
     return playedKeys (midiFile.getFile());
 }
@@ -36,16 +34,6 @@ std::vector<int> playWithState (const juce::MemoryBlock& chunk)
 
 TEST (HostLevelEffects, ALoadedRackTransformsEveryNoteFromTheFirstThroughTheEntryPoint)
 {
-    auto stateWith = [] (const char* rackOrder, const char* parameterId, float value)
-    {
-        Kwvarnolt2_freeAudioProcessor processor;
-        processor.midiFxTree.setProperty ("midifx_order", rackOrder, nullptr);
-        processor.setParameterValue (parameterId, value);
-        juce::MemoryBlock chunk;
-        processor.getStateInformation (chunk);
-        return chunk;
-    };
-
     // The host plays at once after loading, long before any timer of the plug-in
     // has run: the loaded rack acts on the very first note.
     struct Case { const char* rackOrder; const char* parameterId; float value; int shift; };
@@ -57,8 +45,8 @@ TEST (HostLevelEffects, ALoadedRackTransformsEveryNoteFromTheFirstThroughTheEntr
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.rackOrder) + " " + c.parameterId);
-        const auto plain = playWithState (stateWith (c.rackOrder, c.parameterId, 0.0f));
-        const auto shifted = playWithState (stateWith (c.rackOrder, c.parameterId, c.value));
+        const auto plain = playWithState (stateWith ({ { c.parameterId, 0.0f } }, c.rackOrder));
+        const auto shifted = playWithState (stateWith ({ { c.parameterId, c.value } }, c.rackOrder));
         ASSERT_GT (plain.size(), 8u);
         ASSERT_EQ (plain.size(), shifted.size());
         for (size_t i = 0; i < plain.size(); ++i)
