@@ -37,6 +37,12 @@ const juce::Identifier scaleLabelId ("midifx_scalelabel");
 const juce::Identifier midiMapType ("MidiMapState");
 const char* const defaultRackOrder = "MIDIFX:20 10 40";
 
+// The rack order that an effects tree of a document holds, as the rack takes it.
+juce::String rackOrderTextOf (const juce::ValueTree& midiFx)
+{
+    return midiFx.getProperty (rackOrderId, defaultRackOrder).toString().substring (0, maximumRackOrderLength);
+}
+
 } // namespace
 
 //==============================================================================
@@ -97,7 +103,11 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     presetName.addListener (this);
     refreshHostThreadCopies();
 
-    startTimer (rackOrderTimer, 1000);
+    // The rack plays the order of the state from the first block on; later edits
+    // of the order reach it through the rack-order value.
+    rackOrder = midiFxTree.getProperty (rackOrderId).toString();
+    mainEngine->setRackOrderText (rackOrder.toString());
+
     startTimer (firstLoadWindowTimer, 3000);
     startTimer (midiMapDrainTimer, midiMapDrainIntervalMs);
 
@@ -668,6 +678,14 @@ bool Kwvarnolt2_freeAudioProcessor::readStateFromXml (const juce::XmlElement* do
         }
 
         forgetPendingModification();
+
+        // The loaded order is in force from the next block, whatever the timers
+        // have done by then. It is handed over after the trees, which give the
+        // rack-order value the same text, so a notification of that value still
+        // on its way hands over the same order again.
+        if (update.takeEffectTrees)
+            if (auto* child = document->getChildByName ("midifx"))
+                mainEngine->setRackOrderText (rackOrderTextOf (juce::ValueTree::fromXml (*child)));
     }
 
     if (! loadAllParameters)
@@ -696,7 +714,7 @@ void Kwvarnolt2_freeAudioProcessor::applyTreeUpdate (const TreeUpdate& update)
         if (auto* child = document.getChildByName ("midifx"))
         {
             const auto tree = juce::ValueTree::fromXml (*child);
-            midiFxTree.setProperty (rackOrderId, tree.getProperty (rackOrderId, defaultRackOrder).toString().substring (0, maximumRackOrderLength), nullptr);
+            midiFxTree.setProperty (rackOrderId, rackOrderTextOf (tree), nullptr);
 
             const double viewPosition = tree.getProperty (viewPositionId, 0.0);
             midiFxTree.setProperty (viewPositionId, std::isfinite (viewPosition) ? viewPosition : 0.0, nullptr);
