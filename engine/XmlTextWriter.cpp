@@ -28,14 +28,14 @@ constexpr AsIsTable asIs;
 
 void XmlTextWriter::writeDeclaration()
 {
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?> ";
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?> ";
 }
 
 void XmlTextWriter::closeStartTag()
 {
     if (! open.empty() && open.back().startTagOpen)
     {
-        out.writeByte ('>');
+        write ('>');
         open.back().startTagOpen = false;
     }
 }
@@ -43,8 +43,8 @@ void XmlTextWriter::closeStartTag()
 void XmlTextWriter::startElement (std::string_view tag)
 {
     closeStartTag();
-    out.writeByte ('<');
-    out.write (tag.data(), tag.size());
+    write ('<');
+    write (tag.data(), tag.size());
     open.push_back ({ std::string (tag), true });
 }
 
@@ -56,13 +56,13 @@ void XmlTextWriter::endElement()
 
     if (open.back().startTagOpen)
     {
-        out.write ("/>", 2);
+        write ("/>", 2);
     }
     else
     {
-        out.write ("</", 2);
-        out.write (open.back().tag.data(), open.back().tag.size());
-        out.writeByte ('>');
+        write ("</", 2);
+        write (open.back().tag.data(), open.back().tag.size());
+        write ('>');
     }
 
     open.pop_back();
@@ -71,9 +71,9 @@ void XmlTextWriter::endElement()
 void XmlTextWriter::writeName (std::string_view name)
 {
     jassert (! open.empty() && open.back().startTagOpen);
-    out.writeByte (' ');
-    out.write (name.data(), name.size());
-    out.write ("=\"", 2);
+    write (' ');
+    write (name.data(), name.size());
+    write ("=\"", 2);
 }
 
 void XmlTextWriter::writeEscaped (std::string_view utf8)
@@ -84,7 +84,7 @@ void XmlTextWriter::writeEscaped (std::string_view utf8)
     auto flushRun = [&] (const char* upTo)
     {
         if (upTo > run)
-            out.write (run, (size_t) (upTo - run));
+            write (run, (size_t) (upTo - run));
     };
 
     for (const char* p = run; p < end;)
@@ -115,16 +115,16 @@ void XmlTextWriter::writeEscaped (std::string_view utf8)
 
         switch (character)
         {
-            case '&':  out.write ("&amp;", 5); break;
-            case '"':  out.write ("&quot;", 6); break;
-            case '>':  out.write ("&gt;", 4); break;
-            case '<':  out.write ("&lt;", 4); break;
+            case '&':  write ("&amp;", 5); break;
+            case '"':  write ("&quot;", 6); break;
+            case '>':  write ("&gt;", 4); break;
+            case '<':  write ("&lt;", 4); break;
             default:
             {
                 char digits[XmlNumberText::bufferSize];
-                out.write ("&#", 2);
-                out.write (digits, (size_t) XmlNumberText::write ((int) character, digits));
-                out.writeByte (';');
+                write ("&#", 2);
+                write (digits, (size_t) XmlNumberText::write ((int) character, digits));
+                write (';');
                 break;
             }
         }
@@ -139,29 +139,29 @@ void XmlTextWriter::attribute (std::string_view name, const juce::String& value)
 {
     writeName (name);
     writeEscaped (viewOf (value));
-    out.writeByte ('"');
+    write ('"');
 }
 
 void XmlTextWriter::attribute (std::string_view name, double value)
 {
     char text[XmlNumberText::bufferSize];
     writeName (name);
-    out.write (text, (size_t) XmlNumberText::write (value, text));
-    out.writeByte ('"');
+    write (text, (size_t) XmlNumberText::write (value, text));
+    write ('"');
 }
 
 void XmlTextWriter::attribute (std::string_view name, int value)
 {
     char text[XmlNumberText::bufferSize];
     writeName (name);
-    out.write (text, (size_t) XmlNumberText::write (value, text));
-    out.writeByte ('"');
+    write (text, (size_t) XmlNumberText::write (value, text));
+    write ('"');
 }
 
 void XmlTextWriter::attribute (std::string_view name, bool value)
 {
     writeName (name);
-    out.write (value ? "1\"" : "0\"", 2);
+    write (value ? "1\"" : "0\"", 2);
 }
 
 void XmlTextWriter::attribute (std::string_view name, const juce::var& value)
@@ -180,6 +180,9 @@ void XmlTextWriter::attribute (std::string_view name, const juce::var& value)
 
 void XmlTextWriter::element (const juce::XmlElement& xml)
 {
+    jassert (! xml.isTextElement());
     closeStartTag();
-    xml.writeTo (out, juce::XmlElement::TextFormat().singleLine().withoutHeader());
+    juce::MemoryOutputStream text;
+    xml.writeTo (text, juce::XmlElement::TextFormat().singleLine().withoutHeader());
+    write (static_cast<const char*> (text.getData()), text.getDataSize());
 }

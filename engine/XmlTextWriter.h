@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,8 @@
 class XmlTextWriter
 {
 public:
-    explicit XmlTextWriter (juce::OutputStream& destination) : out (destination) {}
+    // Appends to the text; reserve room in it beforehand for a large document.
+    explicit XmlTextWriter (std::string& destination) : out (destination) {}
 
     // The framework's default declaration, followed by the space it puts before the root.
     void writeDeclaration();
@@ -29,7 +31,9 @@ public:
     // A value-tree property as juce::ValueTree::createXml writes it.
     void attribute (std::string_view name, const juce::var& value);
 
-    // A whole element and its children, written by the framework itself.
+    // A whole element and its children, written by the framework itself. The
+    // element holds no text content (the framework's single-line writer cannot
+    // write an element that follows text); the value trees' elements never do.
     void element (const juce::XmlElement& xml);
 
     static std::string_view viewOf (const juce::String& text) { return { text.toRawUTF8(), text.getNumBytesAsUTF8() }; }
@@ -46,6 +50,9 @@ private:
     // UTF-8 text that a zero byte follows (the framework's strings).
     void writeEscaped (std::string_view utf8);
 
-    juce::OutputStream& out;
+    void write (const char* text, size_t length) { out.append (text, length); }
+    void write (char c) { out.push_back (c); }
+
+    std::string& out;
     std::vector<OpenElement> open;
 };

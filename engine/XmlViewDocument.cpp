@@ -7,18 +7,37 @@
 
 namespace
 {
-// XML name characters in the framework's parser, as far as they are ASCII.
-bool isNameChar (char c) noexcept
+// Character classes by table: the parser looks at every byte of a state.
+struct CharacterClasses
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-        || c == '_' || c == '-' || c == ':' || c == '.';
-}
+    bool name[256] {};         // XML name characters in the framework's parser, as far as they are ASCII
+    bool whitespace[256] {};   // the whitespace every locale agrees on
 
-// The whitespace every locale agrees on. Other characters that the framework's
-// parser may skip as whitespace leave the text to that parser.
-bool isPlainWhitespace (char c) noexcept
+    constexpr CharacterClasses()
+    {
+        for (int c = 0; c < 256; ++c)
+        {
+            name[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                   || c == '_' || c == '-' || c == ':' || c == '.';
+            // Other characters that the framework's parser may skip as whitespace
+            // leave the text to that parser.
+            whitespace[c] = c == ' ' || (c >= '\t' && c <= '\r');
+        }
+    }
+};
+
+constexpr CharacterClasses classes;
+
+bool isNameChar (char c) noexcept { return classes.name[(juce::uint8) c]; }
+bool isPlainWhitespace (char c) noexcept { return classes.whitespace[(juce::uint8) c]; }
+
+// How often a byte occurs, found with the C library's search.
+size_t countOf (const std::string& text, char c)
 {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    size_t count = 0;
+    for (const char* p = text.data(), *end = p + text.size(); (p = static_cast<const char*> (std::memchr (p, c, (size_t) (end - p)))) != nullptr; ++p)
+        ++count;
+    return count;
 }
 
 size_t hashOf (std::string_view name) noexcept
@@ -114,9 +133,15 @@ public:
         {
             char* const begin = text + attribute.value;
             char* const end = text + attribute.valueEnd;
-            char* write = begin;
+            auto* write = static_cast<char*> (std::memchr (begin, '&', (size_t) (end - begin)));
 
-            for (const char* read = begin; read < end;)
+            if (write == nullptr)
+            {
+                *end = 0;
+                continue;
+            }
+
+            for (const char* read = write; read < end;)
             {
                 if (*read == '&')
                     read += decodeEntity (read, write);
@@ -204,28 +229,20 @@ private:
         ++pos;
 
         const size_t value = pos;
+        const auto end = source.find (quote, pos);
+        if (end == std::string::npos)
+            return false;
 
-        for (;;)
+        // Entities are checked here; they are decoded once the whole text is read.
+        for (const char* entity = text + pos; (entity = static_cast<const char*> (std::memchr (entity, '&', (size_t) (text + end - entity)))) != nullptr;)
         {
-            const char c = text[pos];
-
-            if (c == 0)
+            const auto length = entityLength (entity);
+            if (length == 0 || entity + length > text + end)
                 return false;
-
-            if (c == quote)
-                break;
-
-            if (c == '&')
-            {
-                const auto length = entityLength (text + pos);
-                if (length == 0)
-                    return false;
-                pos += length;
-                continue;
-            }
-
-            ++pos;
+            entity += length;
         }
+
+        pos = end;
 
         doc.attributes.push_back ({ (juce::uint32) name, (juce::uint32) nameLength, (juce::uint32) value, (juce::uint32) pos });
         doc.elements.back().numAttributes++;
@@ -308,8 +325,9 @@ std::unique_ptr<XmlViewDocument> XmlViewDocument::parseWrittenForm (std::string&
 
     // Room for every attribute and element at once: a state holds tens of
     // thousands, and growing the tables step by step would copy them over and over.
-    const auto numAttributes = (size_t) std::count (text.begin(), text.end(), '=');
-    const auto numElements = (size_t) std::count (text.begin(), text.end(), '<');
+    // The shortest attribute (a="") and element (<a/>) take four characters.
+    const auto numAttributes = std::min (countOf (text, '='), text.size() / 4);
+    const auto numElements = std::min (countOf (text, '<'), text.size() / 4);
     document->attributes.reserve (numAttributes);
     document->elements.reserve (numElements);
     document->slots.reserve (4 * numAttributes + 8 * numElements);
@@ -322,8 +340,33 @@ std::unique_ptr<XmlViewDocument> XmlViewDocument::parseWrittenForm (std::string&
     return document;
 }
 
+namespace
+{
+bool holdsText (const juce::XmlElement& element)
+{
+    for (auto* child : element.getChildIterator())
+        if (child->isTextElement() || holdsText (*child))
+            return true;
+    return false;
+}
+} // namespace
+
 std::unique_ptr<XmlViewDocument> XmlViewDocument::fromXml (const juce::XmlElement& root)
 {
+    // The framework's own text of the element, read back, is the element itself
+    // whenever it is in the written form; that is much quicker than going through
+    // the value tree, which finds every value by name. Text content is never in
+    // the written form, and the framework's single-line writer cannot write an
+    // element that follows text (it writes a line break it does not have).
+    if (! holdsText (root))
+    {
+        juce::MemoryOutputStream out;
+        root.writeTo (out, juce::XmlElement::TextFormat().singleLine().withoutHeader());
+        std::string text (static_cast<const char*> (out.getData()), out.getDataSize());
+        if (auto document = parseWrittenForm (text))
+            return document;
+    }
+
     const auto tree = juce::ValueTree::fromXml (root);
     if (! tree.isValid())
         return {};

@@ -20,6 +20,7 @@ class XmlViewDocument
 public:
     // On success the document takes the text over; otherwise the text is left as it was.
     static std::unique_ptr<XmlViewDocument> parseWrittenForm (std::string& text);
+    // The document of an element, as juce::ValueTree::fromXml sees it.
     static std::unique_ptr<XmlViewDocument> fromXml (const juce::XmlElement& root);
 
     XmlView getRoot() const { return elements.empty() ? XmlView() : XmlView (*this, 0); }

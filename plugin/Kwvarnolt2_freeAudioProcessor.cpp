@@ -576,11 +576,11 @@ void Kwvarnolt2_freeAudioProcessor::writeState (XmlTextWriter& out)
 void Kwvarnolt2_freeAudioProcessor::writeStateToXml (juce::XmlElement& document)
 {
     // The document is written once, as text; the element is what that text reads as.
-    juce::MemoryOutputStream text;
+    std::string text;
     XmlTextWriter out (text);
     writeState (out);
 
-    if (auto written = juce::parseXML (text.toString()))
+    if (auto written = juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size())))
     {
         const auto tag = document.getTagName();
         document = std::move (*written);
@@ -680,13 +680,18 @@ bool Kwvarnolt2_freeAudioProcessor::readState (std::shared_ptr<const XmlViewDocu
         {
             auto applied = std::make_shared<juce::WaitableEvent>();
             juce::WeakReference<Kwvarnolt2_freeAudioProcessor> self (this);
-            juce::MessageManager::callAsync ([self, update, applied]
+            // The document is let go before this thread is woken: freed here, on
+            // the thread that read it, its memory serves the next load, where freed
+            // on the message thread it went back to the system and every load paid
+            // again for fresh pages.
+            juce::MessageManager::callAsync ([self, update, applied]() mutable
                                              {
                                                  if (auto* processor = self.get())
                                                  {
                                                      processor->applyTreeUpdate (update);
                                                      processor->refreshHostThreadCopies();
                                                  }
+                                                 update = {};
                                                  applied->signal();
                                              });
             applied->wait (treeHandOverTimeoutMs);

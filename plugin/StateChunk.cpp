@@ -3,6 +3,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <atomic>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -210,19 +211,29 @@ void write (const juce::XmlElement& document, juce::MemoryBlock& destination)
 
 void write (const std::function<void (XmlTextWriter&)>& writeRoot, juce::MemoryBlock& destination)
 {
-    {
-        juce::MemoryOutputStream out (destination, false);
-        out.writeInt ((int) magic);
-        out.writeInt (0);
-        XmlTextWriter writer (out);
-        writer.writeDeclaration();
-        writeRoot (writer);
-        out.writeByte (0);
-    }
+    // Room for a chunk as large as the largest one so far, so that the text is not
+    // moved again and again while it grows.
+    static std::atomic<size_t> largestChunk { 0 };
 
-    // The length word counts the text without the header and the final zero.
-    const auto length = juce::ByteOrder::swapIfBigEndian ((juce::uint32) destination.getSize() - (juce::uint32) headerSize - 1u);
-    std::memcpy (static_cast<char*> (destination.getData()) + 4, &length, sizeof (length));
+    std::string chunk;
+    chunk.reserve (largestChunk.load() + largestChunk.load() / 8 + 4096);
+    chunk.append ((size_t) headerSize, '\0');
+
+    XmlTextWriter writer (chunk);
+    writer.writeDeclaration();
+    writeRoot (writer);
+    chunk.push_back (0);
+
+    // The magic, and the length word counting the text without the header and the final zero.
+    const auto magicWord = juce::ByteOrder::swapIfBigEndian (magic);
+    const auto length = juce::ByteOrder::swapIfBigEndian ((juce::uint32) (chunk.size() - (size_t) headerSize - 1));
+    std::memcpy (chunk.data(), &magicWord, 4);
+    std::memcpy (chunk.data() + 4, &length, 4);
+
+    destination.replaceAll (chunk.data(), chunk.size());
+
+    for (auto largest = largestChunk.load(); chunk.size() > largest && ! largestChunk.compare_exchange_weak (largest, chunk.size());)
+        ;
 }
 
 bool nestsTooDeep (const juce::String& text, int limit)
@@ -237,6 +248,18 @@ bool isValidUtf8 (const char* bytes, int length)
 
     while (p < end && *p != 0)
     {
+        // Eight ASCII bytes at a time: a state's text is nearly all ASCII.
+        if (end - p >= 8)
+        {
+            juce::uint64 word;
+            std::memcpy (&word, p, 8);
+            if ((word & 0x8080808080808080ull) == 0 && ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) == 0)
+            {
+                p += 8;
+                continue;
+            }
+        }
+
         const unsigned char lead = *p++;
         if (lead < 0x80)
             continue;

@@ -22,10 +22,10 @@ juce::String ourText (double value)
 
 juce::String writtenByUs (const std::function<void (XmlTextWriter&)>& write)
 {
-    juce::MemoryOutputStream out;
-    XmlTextWriter writer (out);
+    std::string text;
+    XmlTextWriter writer (text);
     write (writer);
-    return out.toString();
+    return juce::String::fromUTF8 (text.data(), (int) text.size());
 }
 
 juce::String writtenByFramework (const juce::XmlElement& element)
@@ -135,6 +135,7 @@ TEST (StateDocumentText, ReadsEveryTextAsTheFrameworkDoes)
         { "<S a=\"&AMP;&#x41;&#0065;&#1a;\"/>", false },        // entities the framework reads its own way
         { "<S a=\"&#0;&#55296;&#1114112;&#12345678;&bogus;\"/>", false },
         { "<S>text</S>", false },                               // text elements
+        { "<S>text<c a=\"an attribute longer than the framework's line width of sixty characters\"/></S>", false },
         { "<S><![CDATA[x]]><!-- note --><c/></S>", false },
         { "<!DOCTYPE S><S/>", false },
         { "<S></T>", false },                                   // another end tag closes it too
@@ -166,7 +167,22 @@ TEST (StateDocumentText, ReadsEveryTextAsTheFrameworkDoes)
         {
             EXPECT_TRUE (asTree (fast.get()).isEquivalentTo (asTree (framework.get()))) << c.text;
         }
+        if (framework != nullptr)
+        {
+            EXPECT_TRUE (asTree (XmlViewDocument::fromXml (*framework).get()).isEquivalentTo (asTree (framework.get()))) << c.text;
+        }
     }
+
+    // Elements built in code, with what no parser gives: names that are no XML
+    // names, line breaks and tabs in values, text beside elements.
+    juce::XmlElement built ("S");
+    built.setAttribute ("a b", "1");
+    built.setAttribute ("c", "x\r\ny\tz");
+    auto* mixed = built.createNewChildElement ("t");
+    mixed->addTextElement ("words");
+    mixed->createNewChildElement ("after")->setAttribute ("long", juce::String::repeatedString ("x", 100));
+    for (const auto* element : { &built, built.getChildElement (0) })
+        EXPECT_TRUE (asTree (XmlViewDocument::fromXml (*element).get()).isEquivalentTo (asTree (element)));
 
     // Lookups find the first of two equal names, as the framework's do.
     const auto repeated = StateChunk::parseDocument ("<S a=\"1\" b=\"x\" a=\"2\"/>");

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 
 namespace SnapshotTreeIO
 {
@@ -27,14 +30,32 @@ private:
     XmlTextWriter& out;
 };
 
+// A value tree's properties by name. Looking each one up through the framework
+// would pool every name first, which costs a lock and a search per property.
 class TreeSource : public SnapshotPropertySource
 {
 public:
-    explicit TreeSource (const juce::ValueTree& t) : tree (t) {}
-    SnapshotPropertyValue find (const SnapshotPropertyName& name) const override { return { tree.getPropertyPointer (name.toIdentifier()), nullptr }; }
+    explicit TreeSource (const juce::ValueTree& tree)
+    {
+        properties.reserve ((size_t) tree.getNumProperties());
+
+        for (int i = 0; i < tree.getNumProperties(); ++i)
+        {
+            // The tree keeps its names, so their text stays where it is while it lives.
+            const auto name = tree.getPropertyName (i);
+            const auto text = name.getCharPointer();
+            properties.emplace (std::string_view (text.getAddress(), text.sizeInBytes() - 1), tree.getPropertyPointer (name));
+        }
+    }
+
+    SnapshotPropertyValue find (const SnapshotPropertyName& name) const override
+    {
+        const auto found = properties.find (name.view());
+        return { found != properties.end() ? found->second : nullptr, nullptr };
+    }
 
 private:
-    const juce::ValueTree& tree;
+    std::unordered_map<std::string_view, const juce::var*> properties;
 };
 
 class ViewSource : public SnapshotPropertySource
@@ -140,10 +161,15 @@ void readSnapshots (const juce::ValueTree& tree, const juce::ValueTree& defaultT
     if (! tree.isValid())
         return;
 
+    std::optional<TreeSource> defaults;
+
     for (int n = 1; n <= numSnapshots; ++n)
     {
         const auto child = tree.getChildWithName (childType (n));
-        readOne (n - 1, TreeSource (child.isValid() ? child : defaultTree));
+        if (child.isValid())
+            readOne (n - 1, TreeSource (child));
+        else
+            readOne (n - 1, defaults.has_value() ? *defaults : defaults.emplace (defaultTree));
     }
 }
 
@@ -152,12 +178,14 @@ void readSnapshots (const XmlView& tree, const juce::ValueTree& defaultTree, con
     if (! tree.isValid())
         return;
 
+    std::optional<TreeSource> defaults;
+
     for (int n = 1; n <= numSnapshots; ++n)
     {
         if (const auto child = tree.getChildByName (childTypeRef (n).toString()))
             readOne (n - 1, ViewSource (child));
         else
-            readOne (n - 1, TreeSource (defaultTree));
+            readOne (n - 1, defaults.has_value() ? *defaults : defaults.emplace (defaultTree));
     }
 }
 
