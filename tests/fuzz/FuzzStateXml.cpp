@@ -1,18 +1,31 @@
-// The state document of a preset file: its text parsed as the preset loader does,
-// then restored.
+// The state document of a preset file: its text read as the preset loader reads it
+// (the framework's parser, behind the checks), and as the processor reads it from
+// a chunk. Both readings agree, on what is refused too, and the element the loader
+// gets is what the processor then reads from it.
 #include "FuzzSupport.h"
 
 #include "plugin/StateChunk.h"
 
+extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv)
+{
+    FuzzSupport::setDefaultMaxLength (argc, argv, 64 * 1024);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    auto& env = FuzzSupport::environment();
-    auto& processor = env.getProcessor();
+    FuzzSupport::environment();
+    const auto text = FuzzSupport::textOf (data, size);
 
-    const auto document = StateChunk::parseText (FuzzSupport::textOf (data, size));
-    processor.readStateFromXml (document.get());
-    env.playBlocks();
+    const auto element = StateChunk::parseText (text);
+    const auto document = StateChunk::parseDocument (text.toStdString());
 
-    FuzzSupport::require (processor.createStateXml() != nullptr);
+    FuzzSupport::require ((document != nullptr) == (element != nullptr));
+    if (element != nullptr)
+    {
+        const auto expected = FuzzSupport::treeOf (*element);
+        FuzzSupport::require (FuzzSupport::treeOf (*document).isEquivalentTo (expected));
+        FuzzSupport::require (FuzzSupport::treeOf (*XmlViewDocument::fromXml (*element)).isEquivalentTo (expected));
+    }
     return 0;
 }

@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 // What every fuzz target shares: the framework, user folders of its own (so that
 // settings and presets never touch the real ones) and one prepared processor that
@@ -30,6 +33,15 @@ struct PlayHead : juce::AudioPlayHead
 
 struct Environment
 {
+    // In memory where the system has a memory file system: saving the settings
+    // file waits for the disk otherwise, longer than the rest of a run.
+    static juce::File folderForFiles()
+    {
+        const juce::File memory ("/dev/shm");
+        return memory.isDirectory() && memory.hasWriteAccess() ? memory
+                                                               : juce::File::getSpecialLocation (juce::File::tempDirectory);
+    }
+
     Environment()
     {
         root.createDirectory();
@@ -61,8 +73,7 @@ struct Environment
 
     static constexpr int blockSize = 256;
     juce::ScopedJuceInitialiser_GUI framework;
-    juce::File root { juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("kw-fuzz-" + juce::String (juce::Random::getSystemRandom().nextInt64())) };
+    juce::File root { folderForFiles().getChildFile ("kw-fuzz-" + juce::String (juce::Random::getSystemRandom().nextInt64())) };
     PlatformPaths::ScopedOverride paths { root };
     PlayHead playHead;
     juce::AudioBuffer<float> audio { 2, blockSize };
@@ -100,4 +111,28 @@ inline void require (bool condition)
     if (! condition)
         std::abort();
 }
+
+// For LLVMFuzzerInitialize: the longest input the fuzzer makes, unless the command
+// line sets one. Longer seeds are cut to it. A reader's work per byte is what is
+// fuzzed; inputs the size of a whole state would only make every step slower.
+inline void setDefaultMaxLength (int* argc, char*** argv, int bytes)
+{
+    for (int i = 1; i < *argc; ++i)
+        if (std::strncmp ((*argv)[i], "-max_len=", 9) == 0)
+            return;
+
+    static std::string flag;
+    static std::vector<char*> arguments;
+    flag = "-max_len=" + std::to_string (bytes);
+    arguments.assign (*argv, *argv + *argc);
+    arguments.insert (arguments.begin() + 1, flag.data());
+    arguments.push_back (nullptr);
+    *argc += 1;
+    *argv = arguments.data();
+}
+
+// The document as the framework's value trees see it (the form the state's readers
+// take it in), for comparing two readings of the same text.
+inline juce::ValueTree treeOf (const XmlViewDocument& document) { return document.getRoot().toValueTree(); }
+inline juce::ValueTree treeOf (const juce::XmlElement& element) { return juce::ValueTree::fromXml (element); }
 } // namespace FuzzSupport
