@@ -696,6 +696,8 @@ bool Kwvarnolt2_freeAudioProcessor::readState (std::shared_ptr<const XmlViewDocu
                                              });
             applied->wait (treeHandOverTimeoutMs);
         }
+
+        forgetPendingModification();
     }
 
     if (! loadAllParameters)
@@ -704,6 +706,12 @@ bool Kwvarnolt2_freeAudioProcessor::readState (std::shared_ptr<const XmlViewDocu
     loadAllParameters = false;
     restoring = false;
     return accepted;
+}
+
+void Kwvarnolt2_freeAudioProcessor::forgetPendingModification()
+{
+    presetModifiedPending = false;
+    stopTimer (presetModifiedTimer);
 }
 
 void Kwvarnolt2_freeAudioProcessor::applyTreeUpdate (const TreeUpdate& update)

@@ -107,6 +107,9 @@ public:
     // Restores a document. A null or foreign document (another root name) is
     // refused and leaves the state as it was. Returns whether it was read.
     bool readStateFromXml (const juce::XmlElement* document);
+    // The state as it stands was just saved, or replaced by a load: a "modified"
+    // mark still due from earlier changes no longer applies to it.
+    void forgetPendingModification();
 
     //==============================================================================
     // Parameter routing.

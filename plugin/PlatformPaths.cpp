@@ -1,5 +1,7 @@
 #include "plugin/PlatformPaths.h"
 
+#include <cstdlib>
+
 namespace
 {
 juce::File& overrideRoot()
@@ -23,10 +25,31 @@ juce::File PlatformPaths::getTemporaryFolder()
                         : juce::File::getSpecialLocation (juce::File::tempDirectory);
 }
 
+juce::File PlatformPaths::getApplicationDataFolder()
+{
+    if (overridden())
+        return overrideRoot().getChildFile ("AppData");
+
+   #if JUCE_LINUX
+    // The framework's application-data folder on Linux is looked up in
+    // ~/.config/user-dirs.dirs, which never names it; the variable is what Linux
+    // programs follow, and a relative value is to be ignored.
+    const char* configHome = std::getenv ("XDG_CONFIG_HOME");
+    if (configHome != nullptr && configHome[0] == '/')
+        return juce::File (juce::CharPointer_UTF8 (configHome));
+    return juce::File ("~/.config");
+   #else
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+   #endif
+}
+
 juce::String PlatformPaths::getSettingsFolderName()
 {
-    return overridden() ? overrideRoot().getChildFile ("AppData").getChildFile (vendorFolder).getFullPathName()
-                        : juce::String (vendorFolder);
+   #if ! JUCE_LINUX
+    if (! overridden())
+        return vendorFolder;
+   #endif
+    return getApplicationDataFolder().getChildFile (vendorFolder).getFullPathName();
 }
 
 PlatformPaths::ScopedOverride::ScopedOverride (const juce::File& root)

@@ -58,6 +58,7 @@ public:
     bool playHeadHandedOver = false;   // audio thread only
     bool openGLOn = false;
     juce::String currentPresetFile;
+    juce::String lastSaveFolder;   // where the next save-as dialog opens; not kept in the settings file
     juce::Value presetName { juce::var ("Preset") };
     juce::Value presetLocation;
     juce::File midiFxPresetFolders[numMidiFxFolders];

@@ -12,6 +12,8 @@ endif()
 
 string(REGEX MATCHALL "[^\n ]*(aeffect|aeffectx|fst)\\.h" used "${deps}")
 foreach(header IN LISTS used)
+    # A compiler cache may record paths relative to the build folder.
+    get_filename_component(header "${header}" ABSOLUTE BASE_DIR "${BUILD_DIR}")
     if(NOT header MATCHES "^${OWN_DIR}/")
         message(FATAL_ERROR "the VST 2 wrapper used a foreign interface header: ${header}")
     endif()

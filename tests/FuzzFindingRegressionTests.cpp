@@ -14,7 +14,7 @@ namespace
 {
 juce::File findingFile (const char* name)
 {
-    return juce::File (__FILE__).getSiblingFile ("fuzz").getChildFile ("findings").getChildFile (name);
+    return juce::File (KW_TEST_SOURCE_DIR).getChildFile ("fuzz").getChildFile ("findings").getChildFile (name);
 }
 
 class UserFolder : public ::testing::Test

@@ -2,7 +2,7 @@
 // our command-line host transforms the notes the plug-in plays.
 #include "HostRun.h"
 
-#include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+#include "PluginStateChunk.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,8 @@ std::vector<int> playedKeys (const juce::File& midiFile)
 
 std::vector<int> playWithState (const juce::MemoryBlock& chunk)
 {
-    juce::TemporaryFile stateFile (".chunk"), midiFile (".mid");
-    stateFile.getFile().replaceWithData (chunk.getData(), chunk.getSize());
-    const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--bars", "2", "--quiet", "--load-state", stateFile.getFile().getFullPathName(),
-                                "--midi-out", midiFile.getFile().getFullPathName() });
+    juce::TemporaryFile midiFile (".mid");
+    const auto run = playState (chunk, midiFile.getFile(), { "--bars", "2", "--quiet" });
     EXPECT_EQ (run.exitCode, 0) << run.output;
     return playedKeys (midiFile.getFile());
 }
@@ -36,17 +34,8 @@ std::vector<int> playWithState (const juce::MemoryBlock& chunk)
 
 TEST (HostLevelEffects, ALoadedRackTransformsTheNotesThroughTheEntryPoint)
 {
-    auto stateWith = [] (float octave)
-    {
-        Kwvarnolt2_freeAudioProcessor processor;
-        processor.setParameterValue ("fx_oct", octave);
-        juce::MemoryBlock chunk;
-        processor.getStateInformation (chunk);
-        return chunk;
-    };
-
-    const auto plain = playWithState (stateWith (0.0f));
-    const auto shifted = playWithState (stateWith (-1.0f));
+    const auto plain = playWithState (stateWith ({ { "fx_oct", 0.0f } }));
+    const auto shifted = playWithState (stateWith ({ { "fx_oct", -1.0f } }));
     // The loaded rack order reaches the rack through the message thread, moments
     // after the load: the first notes are not held to it.
     ASSERT_GT (plain.size(), 8u);

@@ -2,8 +2,12 @@
 // the way any host loads it.
 #include "HostRun.h"
 
+#include "PluginStateChunk.h"
+
 #include <gtest/gtest.h>
 #include <juce_audio_basics/juce_audio_basics.h>
+
+#include <map>
 
 namespace
 {
@@ -12,6 +16,40 @@ class HostLevel : public ::testing::Test
 protected:
     juce::TemporaryFile midiFile { ".mid" }, firstChunk { ".chunk" }, secondChunk { ".chunk" };
 };
+
+// Notes whose last note-on no note-off follows, as "channel:key@tick".
+juce::StringArray hangingNotes (const juce::MidiMessageSequence& track)
+{
+    std::map<std::pair<int, int>, double> sounding;
+    for (const auto* event : track)
+    {
+        const auto& m = event->message;
+        if (m.isNoteOn())
+            sounding[{ m.getChannel(), m.getNoteNumber() }] = m.getTimeStamp();
+        else if (m.isNoteOff())
+            sounding.erase ({ m.getChannel(), m.getNoteNumber() });
+    }
+
+    juce::StringArray hanging;
+    for (const auto& [key, tick] : sounding)
+        hanging.add (juce::String (key.first) + ":" + juce::String (key.second) + "@" + juce::String (tick));
+    return hanging;
+}
+
+// A type-1 file with one track at 960 ticks per quarter, whose declared track
+// length is its real one and whose end of track follows the last event.
+void expectOneTrackStandardMidiFile (const juce::MemoryBlock& file)
+{
+    const auto* bytes = static_cast<const juce::uint8*> (file.getData());
+    ASSERT_GT (file.getSize(), 26u);
+
+    const juce::uint8 header[] = { 'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1, 0x03, 0xc0, 'M', 'T', 'r', 'k' };
+    EXPECT_EQ (std::memcmp (bytes, header, sizeof (header)), 0);
+    EXPECT_EQ (juce::ByteOrder::bigEndianInt (bytes + 18), file.getSize() - 22);
+
+    const juce::uint8 endOfTrack[] = { 0x00, 0xff, 0x2f, 0x00 };
+    EXPECT_EQ (std::memcmp (bytes + file.getSize() - 4, endOfTrack, 4), 0);
+}
 } // namespace
 
 TEST_F (HostLevel, ReadsTheIdentityThroughTheEntryPoint)
@@ -159,4 +197,57 @@ TEST_F (HostLevel, PlaysAClockedNoteStreamOnTheStepGrid)
         ASSERT_NE (track.getIndexOfMatchingKeyUp (i), -1) << "note at tick " << m.getTimeStamp();
     }
     EXPECT_EQ (onTicks, expectedTicks);
+}
+
+TEST_F (HostLevel, EveryNoteInTheWrittenFileEndsAfterTheTransportStops)
+{
+    struct Case
+    {
+        juce::String name;
+        juce::MemoryBlock state;
+        int keyPlayed;
+    };
+
+    std::vector<Case> cases;
+    for (int mode = 0; mode < 6; ++mode)
+        cases.push_back ({ "seq_mode " + juce::String (mode), stateWith ({ { "seq_mode", (float) mode } }), -1 });
+    // Four echoes, each a fifth above the last, a third of a step late each time:
+    // echoes outlive their notes, and some sound across the stop.
+    cases.push_back ({ "note echo", stateWith ({ { "fx_necho_repeat", 3.0f }, { "fx_necho_pitch", 7.0f }, { "fx_necho_offset", 1.0f } },
+                                               "MIDIFX:70"), 55 });
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto run = playState (c.state, midiFile.getFile(), { "--bars", "2" });
+        ASSERT_EQ (run.exitCode, 0) << run.output;
+
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE (midiFile.getFile().loadFileAsData (bytes));
+        expectOneTrackStandardMidiFile (bytes);
+
+        juce::MemoryInputStream stream (bytes, false);
+        juce::MidiFile file;
+        ASSERT_TRUE (file.readFrom (stream));
+        const auto& track = *file.getTrack (0);
+
+        int noteOns = 0, channelEvents = 0;
+        bool keyFound = c.keyPlayed < 0;
+        for (const auto* event : track)
+        {
+            channelEvents += event->message.isMetaEvent() ? 0 : 1;
+            noteOns += event->message.isNoteOn() ? 1 : 0;
+            keyFound = keyFound || (event->message.isNoteOn() && event->message.getNoteNumber() == c.keyPlayed);
+        }
+        EXPECT_GT (noteOns, 4);
+        EXPECT_TRUE (keyFound);
+        const auto hanging = hangingNotes (track);
+        EXPECT_TRUE (hanging.isEmpty()) << hanging.joinIntoString (" ");
+
+        // The listing shows every event of the file, the closing note-offs too.
+        int listed = 0;
+        for (const auto& line : juce::StringArray::fromLines (run.output))
+            listed += line.contains (" sample ") ? 1 : 0;
+        EXPECT_EQ (listed, channelEvents);
+    }
 }

@@ -9,9 +9,16 @@ struct HostRun
     juce::String output;
 };
 
-inline HostRun runHost (const juce::StringArray& arguments)
+// `environment` ("NAME=value" entries) is added to the host's environment.
+inline HostRun runHost (const juce::StringArray& arguments, const juce::StringArray& environment = {})
 {
-    juce::StringArray command { KW_TEST_HOST_PATH };
+    juce::StringArray command;
+    if (! environment.isEmpty())
+    {
+        command.add ("/usr/bin/env");
+        command.addArray (environment);
+    }
+    command.add (KW_TEST_HOST_PATH);
     command.addArray (arguments);
 
     juce::ChildProcess process;
@@ -23,4 +30,16 @@ inline HostRun runHost (const juce::StringArray& arguments)
     process.waitForProcessToFinish (60000);
     run.exitCode = (int) process.getExitCode();
     return run;
+}
+
+// Loads a state chunk into the plug-in, plays it and writes what it sent to `midiFile`.
+inline HostRun playState (const juce::MemoryBlock& chunk, const juce::File& midiFile, const juce::StringArray& options)
+{
+    juce::TemporaryFile stateFile (".chunk");
+    stateFile.getFile().replaceWithData (chunk.getData(), chunk.getSize());
+
+    juce::StringArray arguments { KW_TEST_PLUGIN_PATH, "--load-state", stateFile.getFile().getFullPathName(),
+                                  "--midi-out", midiFile.getFullPathName() };
+    arguments.addArray (options);
+    return runHost (arguments);
 }

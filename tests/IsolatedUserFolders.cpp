@@ -1,11 +1,12 @@
 // Every test in this binary (and every plug-in instance a test starts through our
 // host) sees its own documents, application-data and temporary folders, so no
 // test reads or writes the real user's settings or presets.
+#include "ScopedEnvironmentVariable.h"
+
 #include "plugin/PlatformPaths.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace
@@ -22,23 +23,24 @@ public:
         ASSERT_TRUE (created.wasOk()) << created.getErrorMessage();
         pathOverride = std::make_unique<PlatformPaths::ScopedOverride> (root);
 
-        // Child processes (the command-line host) resolve "~" through HOME.
-        const char* home = std::getenv ("HOME");
-        previousHome = home != nullptr ? home : "";
-        setenv ("HOME", root.getFullPathName().toRawUTF8(), 1);
+        // Child processes (the command-line host) resolve "~" through HOME and the
+        // settings folder through XDG_CONFIG_HOME: unset, it lies below HOME too.
+        home = std::make_unique<ScopedEnvironmentVariable> ("HOME", root.getFullPathName().toRawUTF8());
+        configHome = std::make_unique<ScopedEnvironmentVariable> ("XDG_CONFIG_HOME", nullptr);
     }
 
     void TearDown() override
     {
-        setenv ("HOME", previousHome.toRawUTF8(), 1);
+        configHome.reset();
+        home.reset();
         pathOverride.reset();
         root.deleteRecursively();
     }
 
 private:
     juce::File root;
-    juce::String previousHome;
     std::unique_ptr<PlatformPaths::ScopedOverride> pathOverride;
+    std::unique_ptr<ScopedEnvironmentVariable> home, configHome;
 };
 
 [[maybe_unused]] auto* const isolatedFolders = ::testing::AddGlobalTestEnvironment (new IsolatedUserFolders);

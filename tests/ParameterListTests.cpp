@@ -12,7 +12,7 @@ namespace
 {
 juce::File goldenFile (const char* name)
 {
-    return juce::File (__FILE__).getSiblingFile ("golden").getChildFile (name);
+    return juce::File (KW_TEST_SOURCE_DIR).getChildFile ("golden").getChildFile (name);
 }
 
 juce::String formatNumber (float value)

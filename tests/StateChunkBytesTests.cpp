@@ -31,7 +31,7 @@ juce::String digestOf (const juce::MemoryBlock& chunk)
 juce::String recordedDigest (const juce::String& stateName)
 {
     juce::StringArray lines;
-    lines.addLines (juce::File (__FILE__).getSiblingFile ("golden").getChildFile ("StateChunkDigests.txt").loadFileAsString());
+    lines.addLines (juce::File (KW_TEST_SOURCE_DIR).getChildFile ("golden").getChildFile ("StateChunkDigests.txt").loadFileAsString());
     for (const auto& line : lines)
         if (line.upToFirstOccurrenceOf (":", false, false) == stateName)
             return line.fromFirstOccurrenceOf (": ", false, false);

@@ -6,8 +6,10 @@ packages=(
     cmake ninja-build g++ pkg-config
     juce-modules-source
     libfreetype-dev libasound2-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libgl-dev
+    zlib1g-dev
     libgtest-dev libbenchmark-dev
-    xvfb xauth
+    # a private X server with a small window manager for the editor's host-level tests
+    xvfb xauth openbox
     # the 32-bit Windows build (tools/build-windows.sh) and its tests under Wine
     g++-mingw-w64-i686-posix libz-mingw-w64-dev
     wine wine32:i386

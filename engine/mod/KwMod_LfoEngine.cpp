@@ -1,11 +1,5 @@
 #include "engine/mod/KwMod_LfoEngine.h"
 
-namespace
-{
-constexpr int lfoShapes[] = { 0, 2, 6, 7, 12, 15, 19, 20 };
-constexpr float lfoMaxHz = 20.0f;
-} // namespace
-
 template <typename FloatType>
 KwMod_LfoEngine<FloatType>::KwMod_LfoEngine (ModLfoData& record, int unit) : data (record)
 {
@@ -18,7 +12,7 @@ template <typename FloatType>
 void KwMod_LfoEngine<FloatType>::initialise()
 {
     for (int w = 0; w < numWaves; ++w)
-        this->buildWaveTable (waveTables[w], lfoShapes[w]);
+        this->buildWaveTable (waveTables[w], shapeNumbers[w]);
 }
 
 template <typename FloatType>
@@ -77,7 +71,7 @@ void KwMod_LfoEngine<FloatType>::updateRate() noexcept
 {
     phasor.synced = data.sync.load();
     const float rate = data.rate.load();
-    const float hz = this->getBaseRate (phasor.synced, rate, phasor.bpm, lfoMaxHz);
+    const float hz = this->getBaseRate (phasor.synced, rate, phasor.bpm, maxRateHz);
     phasor.setFrequencyNow (std::abs (hz));
 }
 
@@ -134,16 +128,10 @@ void KwMod_LfoEngine<FloatType>::renderBlock (const juce::dsp::AudioBlock<FloatT
     const int wave = juce::jlimit (0, numWaves - 1, data.wave.load());
     waveTables[wave].processUnchecked (phases.getReadPointer (0), out, (size_t) n);
 
-    if (data.invert.load())
+    const bool invert = data.invert.load(), square = data.square.load(), saturate = data.saturate.load();
+    if (invert || square || saturate)
         for (int i = 0; i < n; ++i)
-            out[i] = 1.0f - out[i];
-
-    if (data.square.load())
-        juce::FloatVectorOperations::multiply (out, out, n);
-
-    if (data.saturate.load())
-        for (int i = 0; i < n; ++i)
-            out[i] = juce::dsp::FastMathApproximations::tanh (out[i] * 2.0f);
+            out[i] = applySwitches (out[i], invert, square, saturate);
 
     if (data.jitter.load() > 0.0f)
         addJitter (out, n);

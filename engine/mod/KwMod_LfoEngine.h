@@ -13,6 +13,23 @@ class KwMod_LfoEngine : public KwMod2_EngineBase<FloatType>
 {
 public:
     static constexpr int numWaves = 8;
+    // The catalogue shapes behind wave indices 0 to 7.
+    static constexpr int shapeNumbers[numWaves] = { 0, 2, 6, 7, 12, 15, 19, 20 };
+    // Free rates run exponentially from 0.01 Hz to this.
+    static constexpr float maxRateHz = 20.0f;
+
+    // The three signal switches on one value, in the order the engine applies them:
+    // inversion (1 - v), squaring (v x v), saturation (tanh (2 v)).
+    static float applySwitches (float value, bool invert, bool square, bool saturate) noexcept
+    {
+        if (invert)
+            value = 1.0f - value;
+        if (square)
+            value *= value;
+        if (saturate)
+            value = juce::dsp::FastMathApproximations::tanh (value * 2.0f);
+        return value;
+    }
 
     KwMod_LfoEngine (ModLfoData& record, int unit);
 

@@ -6,8 +6,6 @@ namespace
     using juce::Path;
     using Area = juce::Rectangle<float>;
 
-    const Area iconBox (0.0f, 0.0f, 100.0f, 100.0f);
-
     using KwPathBuilding::polyline;
 
     Path halfSineHump (Area r)
@@ -240,6 +238,10 @@ KwWaveShapePaths::KwWaveShapePaths()
 
 void KwWaveShapePaths::buildPaths()
 {
+    // Local, not a file-level constant: look-and-feels that live in static objects build
+    // these icons before the file's own constants are initialised.
+    const Area iconBox (0.0f, 0.0f, 100.0f, 100.0f);
+
     const Path lfo[numLfoIcons] = {
         halfSineHump (iconBox), triangle (iconBox), rampUp (iconBox), easeUp (iconBox),
         bentUp (iconBox), stepUp (iconBox), threeSteps(), fourSteps()

@@ -14,6 +14,10 @@ constexpr const char* hostCapabilities[] = {
     "receiveVstEvents", "receiveVstMidiEvent", "supplyIdle"
 };
 
+// How long the transport stays stopped before the session ends, in whole blocks:
+// a few times the delay after which a plug-in ends its notes once stopped.
+constexpr int64_t stoppedTailSamples = 4096;
+
 constexpr const char* pluginCapabilityQuestions[] = {
     "receiveVstEvents", "receiveVstMidiEvent", "receiveVstTimeInfo",
     "sendVstEvents", "sendVstMidiEvent", "bypass"
@@ -254,17 +258,21 @@ std::vector<HostSession::ReceivedEvent> HostSession::play (const PlaySettings& s
     const auto totalSamples = (int64_t) std::llround (settings.bars * 4.0 * 60.0 / settings.tempo * settings.sampleRate);
     VstEvents noEvents {};
 
-    for (blockStart = 0; blockStart < totalSamples; blockStart += settings.blockSize)
+    auto processBlock = [&] (VstInt32 length, bool playing)
     {
-        const auto length = (VstInt32) std::min<int64_t> (settings.blockSize, totalSamples - blockStart);
-        updateTimeInfo (blockStart, true);
+        updateTimeInfo (blockStart, playing);
         dispatch (effProcessEvents, 0, 0, &noEvents);
         effect->processReplacing (effect, inputPointers.data(), outputPointers.data(), length);
-    }
+        blockStart += length;
+    };
 
-    // One stopped block lets the plug-in end what still sounds.
-    updateTimeInfo (blockStart, false);
-    effect->processReplacing (effect, inputPointers.data(), outputPointers.data(), settings.blockSize);
+    for (blockStart = 0; blockStart < totalSamples;)
+        processBlock ((VstInt32) std::min<int64_t> (settings.blockSize, totalSamples - blockStart), true);
+
+    // Then the transport stops, and a host goes on calling the plug-in: what still
+    // sounds ends a little later, with the plug-in's note-offs for every key.
+    for (const auto stopAt = blockStart + stoppedTailSamples; blockStart < stopAt;)
+        processBlock (settings.blockSize, false);
 
     dispatch (effStopProcess);
     dispatch (effMainsChanged, 0, 0);

@@ -58,7 +58,9 @@ public:
     std::vector<uint8_t> getChunk();
     bool setChunk (const std::vector<uint8_t>& data);
 
-    // Plays with a running transport from position zero and collects all events.
+    // Plays with a running transport from position zero, then stops the transport
+    // and goes on for a few thousand samples, as a host does, so that the plug-in
+    // can end its notes. Collects all events.
     std::vector<ReceivedEvent> play (const PlaySettings& settings);
 
     void close();

@@ -6,6 +6,10 @@
 #include "MidiFileWriter.h"
 #include "PluginLibrary.h"
 
+#if KWHOST_EDITOR_SCREENSHOTS
+ #include "EditorScreenshot.h"
+#endif
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,12 +36,16 @@ const char* usageText =
     "  --midi-out FILE      write the received MIDI as a Standard MIDI File\n"
     "  --load-state FILE    load a state chunk before playing\n"
     "  --save-state FILE    save the state chunk after playing\n"
-    "  --quiet              print no events\n";
+    "  --quiet              print no events\n"
+    "  --screenshot FILE    open the editor in an X window and write its picture as PNG; plays\n"
+    "                       only when --bars is given, those bars before the editor opens\n"
+    "  --editor-scale S     the content scale the host tells the editor (default 1)\n";
 
 struct Options
 {
-    std::string pluginPath, midiOut, loadState, saveState;
-    bool infoOnly = false, params = false, quiet = false;
+    std::string pluginPath, midiOut, loadState, saveState, screenshot;
+    bool infoOnly = false, params = false, quiet = false, barsGiven = false;
+    float editorScale = 1.0f;
     HostSession::PlaySettings play;
 };
 
@@ -82,7 +90,7 @@ std::string parseOptions (int argc, char** argv, Options& options)
             if (! needValue (value))
                 return arg + " needs a value";
 
-            if (arg == "--bars" && parseNumber (value, 0.0, 10000.0, number)) options.play.bars = number;
+            if (arg == "--bars" && parseNumber (value, 0.0, 10000.0, number)) { options.play.bars = number; options.barsGiven = true; }
             else if (arg == "--tempo" && parseNumber (value, 1.0, 999.0, number)) options.play.tempo = number;
             else if (arg == "--rate" && parseNumber (value, 1000.0, 768000.0, number)) options.play.sampleRate = number;
             else if (arg == "--block" && parseNumber (value, 1.0, 65536.0, number) && number == std::floor (number))
@@ -93,6 +101,13 @@ std::string parseOptions (int argc, char** argv, Options& options)
         else if (arg == "--midi-out") { if (! needValue (options.midiOut)) return arg + " needs a file"; }
         else if (arg == "--load-state") { if (! needValue (options.loadState)) return arg + " needs a file"; }
         else if (arg == "--save-state") { if (! needValue (options.saveState)) return arg + " needs a file"; }
+        else if (arg == "--screenshot") { if (! needValue (options.screenshot)) return arg + " needs a file"; }
+        else if (arg == "--editor-scale")
+        {
+            if (! needValue (value) || ! parseNumber (value, 0.25, 8.0, number))
+                return "bad value for " + arg + ": " + value;
+            options.editorScale = (float) number;
+        }
         else if (! arg.empty() && arg[0] == '-') return "unknown option " + arg;
         else if (options.pluginPath.empty()) options.pluginPath = arg;
         else return "more than one plug-in given: " + arg;
@@ -183,6 +198,33 @@ bool writeFile (const std::string& path, const std::vector<uint8_t>& data)
     stream.write (reinterpret_cast<const char*> (data.data()), (std::streamsize) data.size());
     return stream.good();
 }
+
+// Opens the editor instead of playing, or after playing the bars asked for: the editor then
+// shows where the transport left the plug-in.
+int takeScreenshot ([[maybe_unused]] AEffect& effect, HostSession& session, const std::vector<uint8_t>& stateToLoad,
+                    [[maybe_unused]] const Options& options)
+{
+    if (! stateToLoad.empty())
+        session.setChunk (stateToLoad);
+
+    if (options.barsGiven)
+    {
+        const auto events = session.play (options.play);
+        std::printf ("played %.2f bars before opening the editor: %zu MIDI events\n", options.play.bars, events.size());
+    }
+
+   #if KWHOST_EDITOR_SCREENSHOTS
+    const auto shot = EditorScreenshot::take (effect, options.editorScale, options.screenshot);
+    if (! shot.ok)
+        return fail (shot.error, 1);
+
+    std::printf ("editor: %d x %d at scale %.2f, wrote %s\n", shot.width, shot.height, options.editorScale,
+                 options.screenshot.c_str());
+    return 0;
+   #else
+    return fail ("this build of kwhost cannot open editors", 1);
+   #endif
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -217,10 +259,14 @@ int main (int argc, char** argv)
     int exitCode = 0;
     {
         HostSession session;
-        if (! session.attach (entry (reinterpret_cast<void*> (&HostSession::hostCallback)), error))
+        AEffect* effect = entry (reinterpret_cast<void*> (&HostSession::hostCallback));
+        if (! session.attach (effect, error))
             return fail (error, 1);
 
         printIdentity (session.readIdentity());
+
+        if (! options.screenshot.empty())
+            return takeScreenshot (*effect, session, stateToLoad, options);
 
         if (options.params || options.infoOnly)
             for (const auto& parameter : session.readParameters())

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// A preset folder as a popup menu: every sub-folder becomes a sub-menu (built the
+// same way, depth first), followed by the folder's own preset files as items,
+// each level sorted by path ignoring case; hidden entries are left out. Item IDs
+// count the files in menu order from `firstItemId`, and `files` receives them in
+// that order, so an item's file is files[ID - firstItemId].
+//
+// Linked sub-folders are not followed (a link back up the tree would otherwise
+// recurse until the stack runs out), and no level below maximumDepth is listed.
+class PresetFolderMenu
+{
+public:
+    static constexpr int maximumDepth = 32;
+
+    // Appends the folder's preset files to `files` and builds their menu. The item
+    // whose full path equals `currentPath` (exactly) is ticked, unless
+    // `currentFound` is already set; ticking sets it, so at most one is ticked.
+    static juce::PopupMenu build (const juce::File& folder, const juce::String& wildcard,
+                                  const juce::String& currentPath, juce::Array<juce::File>& files,
+                                  bool& currentFound, int firstItemId = 1);
+
+private:
+    static void addLevel (juce::PopupMenu& menu, const juce::File& folder, const juce::String& wildcard,
+                          const juce::String& currentPath, juce::Array<juce::File>& files,
+                          bool& currentFound, int firstItemId, int depth);
+
+    static juce::Array<juce::File> listSorted (const juce::File& folder, int whatToLookFor, const juce::String& wildcard);
+};

@@ -1,0 +1,7 @@
+#include "gui/main/MyDocumentWindow.h"
+
+MyDocumentWindow::MyDocumentWindow()
+    : KwEditorChildWindow ({})
+{
+    setComponentID (componentId);
+}

@@ -1,0 +1,41 @@
+#include "gui/mod/ModSigDispCom.h"
+
+ModSigDispCom::ModSigDispCom()
+{
+    setOpaque (true);
+    setBufferedToImage (true);
+}
+
+void ModSigDispCom::setDisplayValue (float value)
+{
+    if (value == displayValue)
+        return;
+
+    // jlimit maps a value that is not a number to 0.
+    displayValue = juce::jlimit (0.0f, 1.0f, value);
+    renderImage();
+    repaint();
+}
+
+void ModSigDispCom::renderImage()
+{
+    const int w = juce::jmax (1, getWidth());
+    const int h = juce::jmax (1, getHeight());
+
+    juce::Image image (juce::Image::RGB, w, h, true);
+    juce::Graphics g (image);
+    g.fillAll (backgroundColour);
+    g.fillAll (barColour.darker (0.6f).withAlpha ((juce::uint8) 0x19));
+    g.setColour (barColour.brighter (0.2f).withAlpha ((juce::uint8) 0xb3));
+    g.fillRect (juce::Rectangle<float> (0.0f, 0.0f, (float) getWidth() * displayValue, (float) getHeight()));
+
+    displayImage = image;
+}
+
+void ModSigDispCom::paint (juce::Graphics& g)
+{
+    g.fillAll (backgroundColour);
+
+    if (displayImage.isValid())
+        g.drawImage (displayImage, getLocalBounds().toFloat());
+}

@@ -1,0 +1,44 @@
+#include "gui/seq/StepRowRandomiser.h"
+
+float StepRowRandomiser::randomValue (const juce::NormalisableRange<float>& range, float initialValue,
+                                      double spread, juce::Random& random)
+{
+    const double start = range.start, length = (double) range.end - (double) range.start;
+    double drawn = start;
+
+    if (range.interval > 0.0f)
+    {
+        const int count = juce::roundToInt (length / (double) range.interval) + 1;
+        drawn = start + (double) random.nextInt (juce::jmax (1, count)) * (double) range.interval;
+    }
+    else
+    {
+        drawn = start + random.nextDouble() * length;
+    }
+
+    const double pulled = (double) initialValue + (drawn - (double) initialValue) * juce::jlimit (0.0, 1.0, spread);
+    return range.snapToLegalValue ((float) pulled);
+}
+
+void StepRowRandomiser::apply (juce::AudioProcessorValueTreeState& state, const Row& row, const LockFlags& locked,
+                               bool initialise, double spread, juce::Random& random)
+{
+    for (int step = 0; step < (int) locked.size(); ++step)
+    {
+        if (locked[(size_t) step])
+            continue;
+
+        auto* parameter = state.getParameter (juce::String (row.stem) + juce::String (step + 1));
+
+        if (parameter == nullptr)
+            continue;
+
+        const auto& range = parameter->getNormalisableRange();
+        const float value = initialise ? range.snapToLegalValue (row.initialValue)
+                                       : randomValue (range, row.initialValue, spread, random);
+
+        parameter->beginChangeGesture();
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+        parameter->endChangeGesture();
+    }
+}

@@ -1,0 +1,84 @@
+// The editor as a host opens it: through the plug-in's VST 2 entry, in an X window that the
+// command-line host makes and hands over as the parent, at the content scale the host tells.
+#include "HostRun.h"
+#include "XvfbDisplay.h"
+#include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+
+#include <juce_graphics/juce_graphics.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+TEST (EditorThroughTheVst2Entry, OpensDrawsAndClosesAtOneAndTwoTimesScale)
+{
+    XvfbDisplay display (2600, 1600);
+    if (! display.isRunning())
+        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
+
+    const auto folder = juce::File::createTempFile ("editor-shots");
+    ASSERT_TRUE (folder.createDirectory());
+    // A state with the bottom panel hidden opens the editor shortened; one with the "Snap"
+    // page chosen opens the sequencer-mode area on the snapshot buttons.
+    const auto writeState = [&folder] (const char* name, const juce::Identifier& property, const juce::var& value)
+    {
+        const auto file = folder.getChildFile (name);
+        Kwvarnolt2_freeAudioProcessor processor;
+        processor.uiStateTree.setProperty (property, value, nullptr);
+        juce::MemoryBlock chunk;
+        processor.getStateInformation (chunk);
+        return file.replaceWithData (chunk.getData(), chunk.getSize()) ? file : juce::File();
+    };
+
+    const auto hiddenState = writeState ("bottom-hidden.chunk", "bottompanel", false);
+    const auto snapPageState = writeState ("snap-page.chunk", "modsnapwndw", 1);
+    ASSERT_TRUE (hiddenState.existsAsFile() && snapPageState.existsAsFile());
+
+    // The first snapshot button's place at 1x: lit on the "Snap" page; on the "Mod" page the
+    // window button of unit 1, which is on by default.
+    const juce::Point<int> firstSnapshotButton (448, 408);
+
+    struct Case { const char* scale; const juce::File* state; int width, height; juce::uint32 atFirstSnapshotButton; };
+    const Case cases[] = { { "1", nullptr, 1140, 650, 0xff192831 }, { "2", nullptr, 2280, 1300, 0 },
+                           { "1", &hiddenState, 1140, 451, 0 }, { "1", &snapPageState, 1140, 650, 0xffdddddd } };
+
+    for (const auto& c : cases)
+    {
+        const auto where = juce::String ("scale ") + c.scale + (c.state != nullptr ? ", state " + c.state->getFileName() : "");
+        const auto shot = folder.getChildFile (juce::String ("editor-") + c.scale + (c.state != nullptr ? "-" + c.state->getFileNameWithoutExtension() : "") + ".png");
+        juce::StringArray arguments { KW_TEST_PLUGIN_PATH, "--screenshot", shot.getFullPathName(), "--editor-scale", c.scale };
+        if (c.state != nullptr)
+            arguments.addArray ({ "--load-state", c.state->getFullPathName() });
+
+        const auto run = runHost (arguments, { "DISPLAY=" + display.name() });
+        ASSERT_EQ (run.exitCode, 0) << where << "\n" << run.output;
+        EXPECT_TRUE (run.output.contains ("editor: " + juce::String (c.width) + " x " + juce::String (c.height))) << run.output;
+
+        const auto image = juce::ImageFileFormat::loadFrom (shot);
+        ASSERT_TRUE (image.isValid()) << where;
+        EXPECT_EQ (image.getWidth(), c.width) << where;
+        EXPECT_EQ (image.getHeight(), c.height) << where;
+
+        // Not blank: the menu bar's buttons, names and icons are drawn over the background.
+        std::set<juce::uint32> colours;
+        for (int y = 0; y < image.getHeight(); y += 2)
+            for (int x = 0; x < image.getWidth(); x += 2)
+                colours.insert (image.getPixelAt (x, y).getARGB());
+
+        EXPECT_GT (colours.size(), 20u) << where;
+
+        const int s = c.width / 1140;
+        EXPECT_EQ (image.getPixelAt (3 * s, 12 * s).getARGB(), 0xff616263u) << where;
+        EXPECT_NE (image.getPixelAt (286 * s, 12 * s).getARGB(), 0xff616263u) << where << ": the Menu button";
+        // The sequencer-mode band: its sequencer area, the lit mode button of Acid beside Dark.
+        EXPECT_EQ (image.getPixelAt (600 * s, 300 * s).getARGB(), 0xff30353cu) << where;
+
+        if (c.atFirstSnapshotButton != 0)
+        {
+            EXPECT_EQ (image.getPixelAt (210, 383).getARGB(), 0xffd7d7d7u) << where << ": Acid lit";
+            EXPECT_EQ (image.getPixelAt (276, 388).getARGB(), 0xff575758u) << where << ": Dark unlit";
+            EXPECT_EQ (image.getPixelAt (firstSnapshotButton.x, firstSnapshotButton.y).getARGB(), c.atFirstSnapshotButton) << where;
+        }
+    }
+
+    folder.deleteRecursively();
+}

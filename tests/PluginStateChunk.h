@@ -1,0 +1,22 @@
+#pragma once
+
+#include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+
+#include <initializer_list>
+#include <utility>
+
+// A state chunk as the plug-in itself writes it, with some parameters (plain
+// values) and, when given, the rack order changed.
+inline juce::MemoryBlock stateWith (std::initializer_list<std::pair<const char*, float>> parameters,
+                                    const char* rackOrder = nullptr)
+{
+    Kwvarnolt2_freeAudioProcessor processor;
+    for (const auto& [id, value] : parameters)
+        processor.setParameterValue (id, value);
+    if (rackOrder != nullptr)
+        processor.midiFxTree.setProperty ("midifx_order", rackOrder, nullptr);
+
+    juce::MemoryBlock chunk;
+    processor.getStateInformation (chunk);
+    return chunk;
+}

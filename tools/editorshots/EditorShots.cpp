@@ -1,0 +1,209 @@
+#include "tools/editorshots/EditorShots.h"
+#include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
+#include "gui/main/MainMenuItemId.h"
+#include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+#include "plugin/PlatformPaths.h"
+
+#include "MessageLoop.h"
+#include "SequencerTestRig.h"
+
+#include <functional>
+
+namespace
+{
+using Editor = Kwvarnolt2_freeAudioProcessorEditor;
+
+struct Page
+{
+    const char* name;
+    int resizeItem;                              // the "Resize" menu item the page opens at
+    std::function<void (Editor&)> prepare;       // brings the editor into the page's state
+    // Brings the plug-in into the page's state before the editor opens.
+    std::function<void (Kwvarnolt2_freeAudioProcessor&)> beforeOpening = {};
+};
+
+juce::Image drawEditor (Editor& editor)
+{
+    juce::Image image (juce::Image::ARGB, editor.getWidth(), editor.getHeight(), true);
+    juce::Graphics g (image);
+    editor.paintEntireComponent (g, true);
+    return image;
+}
+
+void clickMenuBarButton (Editor& editor, KwVarnolt2_MenuPanel::Element element)
+{
+    editor.getMainPanel()->menuPanel.getButton (element).triggerClick();
+    // Clicks and call-out boxes arrive through the message queue.
+    runMessageLoopFor (100);
+}
+
+// Chooses a sequencer mode and plays its engine for a few steps with a running transport, so
+// the editor opens on that mode's panel with the engine's step lit.
+void playSequencerMode (Kwvarnolt2_freeAudioProcessor& processor, int mode)
+{
+    auto* parameter = processor.getValueTreeState().getParameter ("seq_mode");
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) mode));
+
+    // The processor hands its first play head on to its engine for good: one for all pages.
+    static FakePlayHead playHead;
+    constexpr int blockSize = 512;
+    constexpr double sampleRate = 44100.0;
+    processor.setPlayHead (&playHead);
+    processor.prepareToPlay (sampleRate, blockSize);
+    juce::AudioBuffer<float> audio (2, blockSize);
+    juce::MidiBuffer midi;
+
+    // About five sixteenths at 120 bpm.
+    for (int block = 0; block < 56; ++block)
+    {
+        playHead.ppq = (double) (block * blockSize) / (sampleRate * 0.5);
+        midi.clear();
+        processor.processBlock (audio, midi);
+    }
+
+    // The processor publishes the engine's step on the message thread.
+    runMessageLoopFor (100);
+}
+
+KwVarn2_SeqModeMainPanel& sequencerMode (Editor& editor)
+{
+    return *editor.getMainPanel()->seqModePanel;
+}
+
+// Clicks the bottom area's page selector: 0 modulation, 1 snapshots, 2 trigger, 3 MIDI map.
+void showBottomPage (Editor& editor, int page)
+{
+    sequencerMode (editor).bottomSelector.buttons[page].triggerClick();
+    runMessageLoopFor (50);
+}
+
+// All four units on, each with its own output level, two macros moved and one held.
+void switchOnAllModulation (Editor& editor)
+{
+    auto& processor = dynamic_cast<Kwvarnolt2_freeAudioProcessor&> (*editor.getAudioProcessor());
+    auto set = [&] (const juce::String& id, float value)
+    {
+        auto* parameter = processor.getValueTreeState().getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    };
+
+    for (int unit = 1; unit <= 4; ++unit)
+    {
+        set ("mod_unit" + juce::String (unit) + "_onoff", 1.0f);
+        processor.modUnitDisplayValues[unit - 1].store (0.2f * (float) unit);
+    }
+
+    set ("mod_macro2", 0.6f);
+    set ("mod_macro6", 1.0f);
+    sequencerMode (editor).modulationArea.timerCallback (KwVarn2_ModMainPanel::pollTimer);
+}
+
+// The unit window on one unit, its LFO page with a wave and settings of the unit's own.
+void showUnitWindow (Editor& editor, int unit)
+{
+    auto& processor = dynamic_cast<Kwvarnolt2_freeAudioProcessor&> (*editor.getAudioProcessor());
+    const auto prefix = "mod" + juce::String (unit + 1);
+    const float settings[][3] = { { 0.0f, 0.0f, 0.5f }, { 5.0f, 0.2f, 0.5f }, { 2.0f, 0.0f, 0.7f }, { 6.0f, 0.5f, 0.4f } };
+
+    for (auto [id, value] : { std::pair<juce::String, float> { prefix + "_lfo_wave", settings[unit][0] },
+                              { prefix + "_lfo_ph", settings[unit][1] },
+                              { prefix + "_lfo_offst", settings[unit][2] } })
+    {
+        auto* parameter = processor.getValueTreeState().getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    }
+
+    processor.modLfoData[unit].displayPhase.store (0.3);
+    processor.modDisplayRelay.relay();
+    sequencerMode (editor).showModUnitWindow (unit);
+    // The wave redraw and the phase poll run on their timers.
+    runMessageLoopFor (100);
+}
+} // namespace
+
+std::vector<SheetFiles::Picture> EditorShots::drawAll()
+{
+    constexpr int scale100 = firstResizeItemId + 5;
+    constexpr int scale130 = firstResizeItemId + 8;
+    constexpr int scale200 = lastResizeItemId;
+
+    const Page pages[] = {
+        { "editor-1x", scale100, {} },
+        { "editor-1.3x", scale130, {} },
+        { "editor-2x", scale200, {} },
+        { "editor-1x-bottom-hidden", scale100,
+          [] (Editor& e) { clickMenuBarButton (e, KwVarnolt2_MenuPanel::bottomButton); } },
+        { "editor-1x-save-prompt", scale100,
+          [] (Editor& e) { clickMenuBarButton (e, KwVarnolt2_MenuPanel::saveButton); } },
+        { "editor-1x-about", scale100, [] (Editor& e) { e.handleMenuResult (aboutItemId); } },
+        // The private folder has no preset folder yet.
+        { "editor-1x-preset-folder-not-found", scale100,
+          [] (Editor& e)
+          {
+              e.handleMenuResult (openPresetFolderItemId);
+              runMessageLoopFor (100);
+          } },
+        { "editor-1x-load-failure", scale100,
+          [] (Editor& e)
+          {
+              const auto broken = PlatformPaths::getTemporaryFolder().getChildFile ("Broken.zip");
+              broken.getParentDirectory().createDirectory();
+              broken.replaceWithText ("no archive");
+              e.filesDropped ({ broken.getFullPathName() }, 0, 0);
+              broken.deleteFile();
+          } },
+        { "editor-1x-page-mod", scale100, [] (Editor& e) { showBottomPage (e, 0); } },
+        { "editor-1x-page-snap", scale100, [] (Editor& e) { showBottomPage (e, 1); } },
+        { "editor-1x-page-trig", scale100, [] (Editor& e) { showBottomPage (e, 2); } },
+        { "editor-1x-page-midimap", scale100, [] (Editor& e) { showBottomPage (e, 3); } },
+        { "editor-1x-midimap-window", scale100,
+          [] (Editor& e)
+          {
+              showBottomPage (e, 3);
+              sequencerMode (e).midiMapOverview.mapEditorButton.triggerClick();
+              runMessageLoopFor (50);
+          } },
+        { "editor-1x-floating-window", scale100, [] (Editor& e) { sequencerMode (e).showModUnitWindow (0); } },
+        { "editor-1x-step16", scale100, {}, [] (auto& p) { playSequencerMode (p, 3); } },
+        { "editor-2x-step16", scale200, {}, [] (auto& p) { playSequencerMode (p, 3); } },
+        { "editor-1x-acid", scale100, {}, [] (auto& p) { playSequencerMode (p, 0); } },
+        { "editor-2x-acid", scale200, {}, [] (auto& p) { playSequencerMode (p, 0); } },
+        { "editor-1x-page-mod-units-on", scale100, [] (Editor& e) { switchOnAllModulation (e); } },
+        { "editor-2x-page-mod-units-on", scale200, [] (Editor& e) { switchOnAllModulation (e); } },
+        { "editor-1x-unit-window-mod1", scale100, [] (Editor& e) { showUnitWindow (e, 0); } },
+        { "editor-1x-unit-window-mod2", scale100, [] (Editor& e) { showUnitWindow (e, 1); } },
+        { "editor-1x-unit-window-mod3", scale100, [] (Editor& e) { showUnitWindow (e, 2); } },
+        { "editor-1x-unit-window-mod4", scale100, [] (Editor& e) { showUnitWindow (e, 3); } },
+        { "editor-2x-unit-window-mod2", scale200, [] (Editor& e) { showUnitWindow (e, 1); } },
+    };
+
+    // Settings and presets of a private folder: drawing never touches the user's files.
+    const auto home = juce::File::createTempFile ("editorshots");
+    const PlatformPaths::ScopedOverride paths (home);
+    std::vector<SheetFiles::Picture> pictures;
+
+    {
+        Kwvarnolt2_freeAudioProcessor processor;
+        processor.setPresetName ("Preset");
+
+        for (const auto& page : pages)
+        {
+            processor.uiStateTree.setProperty ("bottompanel", true, nullptr);
+            processor.uiStateTree.setProperty ("modsnapwndw", 0, nullptr);
+
+            if (page.beforeOpening)
+                page.beforeOpening (processor);
+
+            Editor editor (processor);
+            editor.handleMenuResult (page.resizeItem);
+
+            if (page.prepare)
+                page.prepare (editor);
+
+            pictures.push_back ({ page.name, drawEditor (editor) });
+        }
+    }
+
+    home.deleteRecursively();
+    return pictures;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+struct AEffect;
+
+// Opens a plug-in's editor the way a Linux VST 2 host does: the host makes an X window of
+// its own and hands it to the plug-in as the parent, optionally after telling the plug-in
+// its content scale; it drives the editor with idle calls until the picture settles, grabs
+// the window's pixels into a PNG file and closes the editor again.
+class EditorScreenshot
+{
+public:
+    struct Result
+    {
+        bool ok = false;
+        std::string error;       // one line when not ok
+        int width = 0, height = 0;
+    };
+
+    static Result take (AEffect& effect, float scale, const std::string& pngPath);
+};
