@@ -3,6 +3,7 @@
 // given state must stay the same byte for byte, however it is written or read.
 #include "HostRun.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+#include "plugin/StateChunk.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,16 @@ TEST (StateChunkBytes, EachStateWritesItsRecordedChunk)
     {
         Processor processor;
         state.setUp (processor);
-        EXPECT_EQ (digestOf (chunkOf (processor)), recordedDigest (state.name)) << state.name;
+        const auto chunk = chunkOf (processor);
+        EXPECT_EQ (digestOf (chunk), recordedDigest (state.name)) << state.name;
+
+        // The framework's own writer, given the document it reads from the chunk,
+        // writes the very same bytes.
+        const auto document = StateChunk::read (chunk.getData(), (int) chunk.getSize());
+        ASSERT_NE (document, nullptr) << state.name;
+        juce::MemoryBlock writtenByFramework;
+        StateChunk::write (*document, writtenByFramework);
+        EXPECT_EQ (writtenByFramework, chunk) << state.name;
     }
 }
 
