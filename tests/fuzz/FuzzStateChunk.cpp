@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     FuzzSupport::require ((document != nullptr) == (element != nullptr));
     if (document != nullptr)
-        FuzzSupport::require (FuzzSupport::treeOf (*document).isEquivalentTo (FuzzSupport::treeOf (*element)));
+        FuzzSupport::require (FuzzSupport::readsAsTheFrameworkDoes (*document, *element));
     return 0;
 }

@@ -9,8 +9,6 @@
 
 #include "plugin/StateChunk.h"
 
-#include <string_view>
-
 extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv)
 {
     FuzzSupport::setDefaultMaxLength (argc, argv, 64 * 1024);
@@ -31,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         FuzzSupport::require (value >= 0.0f && value <= 1.0f);
     }
 
-    const auto bytes = std::string_view (reinterpret_cast<const char*> (data), size);
-    if (std::hash<std::string_view>() (bytes) % 16 == 0)
+    if (FuzzSupport::isPickedForSlowCheck (data, size, 16))
     {
         juce::MemoryBlock written;
         processor.getStateInformation (written);

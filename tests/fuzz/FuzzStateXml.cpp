@@ -23,9 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     FuzzSupport::require ((document != nullptr) == (element != nullptr));
     if (element != nullptr)
     {
-        const auto expected = FuzzSupport::treeOf (*element);
-        FuzzSupport::require (FuzzSupport::treeOf (*document).isEquivalentTo (expected));
-        FuzzSupport::require (FuzzSupport::treeOf (*XmlViewDocument::fromXml (*element)).isEquivalentTo (expected));
+        FuzzSupport::require (FuzzSupport::readsAsTheFrameworkDoes (*document, *element));
+
+        // The value tree that the element makes, which fromXml stands for: slow, so
+        // only now and then.
+        if (FuzzSupport::isPickedForSlowCheck (data, size, 8))
+            FuzzSupport::require (FuzzSupport::treeOf (*document).isEquivalentTo (FuzzSupport::treeOf (*element)));
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What every fuzz target shares: the framework, user folders of its own (so that
@@ -131,8 +132,42 @@ inline void setDefaultMaxLength (int* argc, char*** argv, int bytes)
     *argv = arguments.data();
 }
 
-// The document as the framework's value trees see it (the form the state's readers
-// take it in), for comparing two readings of the same text.
+// Whether two readings hold the same elements with the same attributes, in the same
+// order. Quick enough for every input: building value trees to compare pools every
+// name and costs several times as much as the readings themselves.
+inline bool sameElements (const XmlView& a, const XmlView& b)
+{
+    if (a.getTagName() != b.getTagName() || a.getNumAttributes() != b.getNumAttributes())
+        return false;
+
+    for (int i = 0; i < a.getNumAttributes(); ++i)
+        if (a.getAttributeName (i) != b.getAttributeName (i) || std::strcmp (a.getAttributeValue (i), b.getAttributeValue (i)) != 0)
+            return false;
+
+    auto x = a.getFirstChild(), y = b.getFirstChild();
+    for (; x.isValid() && y.isValid(); x = x.getNextSibling(), y = y.getNextSibling())
+        if (! sameElements (x, y))
+            return false;
+
+    return x.isValid() == y.isValid();
+}
+
+// Whether the fast reading of a text is the framework's reading of it, as the state's
+// readers see that (through XmlViewDocument::fromXml).
+inline bool readsAsTheFrameworkDoes (const XmlViewDocument& document, const juce::XmlElement& element)
+{
+    const auto expected = XmlViewDocument::fromXml (element);
+    return expected != nullptr && sameElements (document.getRoot(), expected->getRoot());
+}
+
+// The document as the framework's value trees see it, for checking fromXml itself.
 inline juce::ValueTree treeOf (const XmlViewDocument& document) { return document.getRoot().toValueTree(); }
 inline juce::ValueTree treeOf (const juce::XmlElement& element) { return juce::ValueTree::fromXml (element); }
+
+// Whether an input is one of the few (one in `share`) that also get a slow check.
+// Picked by the input's bytes, so that every run and every replay picks the same.
+inline bool isPickedForSlowCheck (const uint8_t* data, size_t size, size_t share)
+{
+    return std::hash<std::string_view>() (std::string_view (reinterpret_cast<const char*> (data), size)) % share == 0;
+}
 } // namespace FuzzSupport
