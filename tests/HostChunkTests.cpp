@@ -86,6 +86,7 @@ TEST (HostView, CorruptChunksNeitherCrashNorChangeTheState)
         return chunk;
     };
 
+    // Built in one go: appending to a string 200000 times copies it every time.
     const auto deep = juce::String::repeatedString ("<x>", 200000);
 
     const juce::MemoryBlock cases[] = {
