@@ -1,5 +1,4 @@
 #include "gui/mod/KwProbLFO_WaveDispPanel.h"
-#include "gui/mod/ModPollingGate.h"
 
 KwProbLFO_WaveDispPanel::KwProbLFO_WaveDispPanel (const juce::Value& value)
 {
@@ -11,33 +10,11 @@ KwProbLFO_WaveDispPanel::KwProbLFO_WaveDispPanel (const juce::Value& value)
 
 KwProbLFO_WaveDispPanel::~KwProbLFO_WaveDispPanel()
 {
-    stopTimer (pollTimer);
     outputValue.referTo (juce::Value());
 }
 
-void KwProbLFO_WaveDispPanel::updatePolling()
+void KwProbLFO_WaveDispPanel::poll()
 {
-    ModPollingGate::update (*this, pollTimer, pollIntervalMs, *this);
-}
-
-void KwProbLFO_WaveDispPanel::visibilityChanged()
-{
-    updatePolling();
-}
-
-void KwProbLFO_WaveDispPanel::parentHierarchyChanged()
-{
-    updatePolling();
-}
-
-void KwProbLFO_WaveDispPanel::timerCallback (int)
-{
-    if (! ModPollingGate::isOnScreen (*this))
-    {
-        stopTimer (pollTimer);
-        return;
-    }
-
     // Read through the value's text, as published: a text that is not a number reads 0.
     renderTrace ((float) outputValue.getValue().toString().getDoubleValue());
 }

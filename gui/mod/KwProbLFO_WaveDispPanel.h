@@ -1,30 +1,21 @@
 #pragma once
 
-#include "gui/kit/KwVarnolt2_GuiBase.h"
+#include "gui/mod/ModPolledDisplay.h"
 #include "gui/mod/ModRunningTrace.h"
 
 // The probability-LFO page's output display: a running trace of the unit's published
 // output, one point per 40 ms tick, 1/64 of the plot width apart; after 66 points it
 // starts again at the left edge. It polls only while the user can see it, and draws its
 // trace directly on the message thread.
-class KwProbLFO_WaveDispPanel : public KwVarnolt2_GuiBase
+class KwProbLFO_WaveDispPanel : public ModPolledDisplay
 {
 public:
-    static constexpr int pollTimer = 0;
-    static constexpr int pollIntervalMs = 40;
-
     // outputValue: the unit's published probability-LFO output.
     explicit KwProbLFO_WaveDispPanel (const juce::Value& outputValue);
     ~KwProbLFO_WaveDispPanel() override;
 
     // Adds the value as the trace's next point and repaints.
     void renderTrace (float value);
-    // Polls while on screen, stops otherwise.
-    void updatePolling();
-
-    void timerCallback (int timerId) override;
-    void visibilityChanged() override;
-    void parentHierarchyChanged() override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
@@ -35,6 +26,8 @@ public:
     juce::Colour backgroundColour { 0xffffffff };
 
 private:
+    void poll() override;
+
     juce::Rectangle<float> plotArea;
     float lineThickness = 1.0f;
     ModRunningTrace trace { 64, 65 };

@@ -1,42 +1,14 @@
 #include "gui/mod/KwSah_WaveDispPanel.h"
-#include "gui/mod/ModPollingGate.h"
 
 KwSah_WaveDispPanel::KwSah_WaveDispPanel (ModSahData& data) : sahData (data)
 {
     setOpaque (true);
 }
 
-KwSah_WaveDispPanel::~KwSah_WaveDispPanel()
+KwSah_WaveDispPanel::~KwSah_WaveDispPanel() = default;
+
+void KwSah_WaveDispPanel::poll()
 {
-    stopTimer (pollTimer);
-}
-
-void KwSah_WaveDispPanel::updatePolling()
-{
-    ModPollingGate::update (*this, pollTimer, pollIntervalMs, *this);
-}
-
-void KwSah_WaveDispPanel::visibilityChanged()
-{
-    updatePolling();
-}
-
-void KwSah_WaveDispPanel::parentHierarchyChanged()
-{
-    updatePolling();
-}
-
-void KwSah_WaveDispPanel::timerCallback (int timerId)
-{
-    if (timerId != pollTimer)
-        return;
-
-    if (! ModPollingGate::isOnScreen (*this))
-    {
-        stopTimer (pollTimer);
-        return;
-    }
-
     renderTrace ({ sahData.displayValues[0].load(), sahData.displayValues[1].load() });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/kit/KwVarnolt2_GuiBase.h"
+#include "gui/mod/ModPolledDisplay.h"
 #include "gui/mod/ModRunningTrace.h"
 #include "engine/mod/ModSahData.h"
 
@@ -8,23 +8,14 @@
 // publishes per block, polled every 40 ms while the user can see the display, are added
 // to a trace written from left to right (128 steps across, 130 points a pass). Drawn
 // directly on the message thread.
-class KwSah_WaveDispPanel : public KwVarnolt2_GuiBase
+class KwSah_WaveDispPanel : public ModPolledDisplay
 {
 public:
-    static constexpr int pollTimer = 0;
-    static constexpr int pollIntervalMs = 40;
-
     explicit KwSah_WaveDispPanel (ModSahData& sahData);
     ~KwSah_WaveDispPanel() override;
 
     // Adds the samples to the trace, in order, and repaints.
     void renderTrace (std::initializer_list<float> samples);
-    // Polls while on screen, stops otherwise.
-    void updatePolling();
-
-    void timerCallback (int timerId) override;
-    void visibilityChanged() override;
-    void parentHierarchyChanged() override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
@@ -33,6 +24,8 @@ public:
     const juce::PathStrokeType& getStroke() const noexcept { return stroke; }
 
 private:
+    void poll() override;
+
     juce::Rectangle<float> traceArea;
     juce::Rectangle<int> repaintArea;
     juce::PathStrokeType stroke { 1.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded };
