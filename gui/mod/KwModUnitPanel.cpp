@@ -1,10 +1,12 @@
 #include "gui/mod/KwModUnitPanel.h"
 
-KwModUnitPanel::KwModUnitPanel (int index, ModLfoData& lfoData, ModProbLfoData&, ModStepLfoData&, ModMpeData&,
-                                ModSahData&)
-    : unitIndex (index), lfoPage (lfoData)
+KwModUnitPanel::KwModUnitPanel (int index, ModLfoData& lfoData, ModProbLfoData& probLfoData, ModStepLfoData&,
+                                ModMpeData&, ModSahData& sahData)
+    : unitIndex (index), lfoPage (lfoData), probLfoPage (probLfoData), sahPage (sahData)
 {
     kindPages[lfoKind] = &lfoPage;
+    kindPages[probLfoKind] = &probLfoPage;
+    kindPages[sahKind] = &sahPage;
 
     for (auto* page : kindPages)
         if (page != nullptr)
@@ -68,6 +70,8 @@ void KwModUnitPanel::attachParameters (juce::AudioProcessorValueTreeState& state
     }
 
     lfoPage.attachParameters (state, unitIndex);
+    probLfoPage.attachParameters (state, unitIndex);
+    sahPage.attachParameters (state, unitIndex);
 
     selectTabOfType();
 }
