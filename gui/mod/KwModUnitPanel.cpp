@@ -1,10 +1,11 @@
 #include "gui/mod/KwModUnitPanel.h"
 
-KwModUnitPanel::KwModUnitPanel (int index, ModLfoData& lfoData, ModProbLfoData&, ModStepLfoData&, ModMpeData&,
+KwModUnitPanel::KwModUnitPanel (int index, ModLfoData& lfoData, ModProbLfoData&, ModStepLfoData&, ModMpeData& mpeData,
                                 ModSahData&)
-    : unitIndex (index), lfoPage (lfoData)
+    : unitIndex (index), lfoPage (lfoData), mpePage (mpeData)
 {
     kindPages[lfoKind] = &lfoPage;
+    kindPages[mpeKind] = &mpePage;
 
     for (auto* page : kindPages)
         if (page != nullptr)
@@ -68,6 +69,7 @@ void KwModUnitPanel::attachParameters (juce::AudioProcessorValueTreeState& state
     }
 
     lfoPage.attachParameters (state, unitIndex);
+    mpePage.attachParameters (state, unitIndex);
 
     selectTabOfType();
 }
@@ -107,12 +109,12 @@ void KwModUnitPanel::prepareForShow()
 
 void KwModUnitPanel::reloadEnvelopePoints()
 {
-    // The envelope page reloads here from the unit's points tree once it exists.
+    mpePage.envelopePanel.pointsEditor.reloadFromUnitData();
 }
 
 void KwModUnitPanel::initialiseEnvelope()
 {
-    // The envelope page resets its points here once it exists.
+    mpePage.envelopePanel.pointsEditor.initialiseEnvelope();
 }
 
 void KwModUnitPanel::visibilityChanged()
