@@ -2,6 +2,7 @@
 #include "tests/GuiKitTestSupport.h"
 #include "gui/mod/EnvelopeTableSampler.h"
 #include "gui/mod/KwMPE_EnvPointsControlField.h"
+#include "gui/mod/KwMPE_PosBar.h"
 #include "engine/mod/KwMod_MpeEngine.h"
 
 #include <thread>
@@ -361,4 +362,26 @@ TEST_F (EnvelopeEditor, TheEnginePlaysTheDrawnEnvelope)
         }
     }
     EXPECT_GT (checked, 100);
+}
+
+TEST (EnvelopePositionBar, FillsFromTheLeftUpToThePlayPosition)
+{
+    KwMPE_PosBar bar;
+    bar.barColour = juce::Colours::white;
+    bar.setSize (100, 9);
+
+    struct Case
+    {
+        float position;
+        int filledColumns;
+    };
+    for (const auto& c : { Case { 0.5f, 50 }, Case { 0.0f, 0 }, Case { -0.3f, 0 }, Case { 1.0f, 100 } })
+    {
+        bar.position = c.position;
+        const auto image = GuiKitTest::render (bar);
+        int filled = 0;
+        for (int x = 0; x < 100; ++x)
+            filled += image.getPixelAt (x, 4).getBrightness() > 0.9f ? 1 : 0;
+        EXPECT_EQ (filled, c.filledColumns) << c.position;
+    }
 }

@@ -1,6 +1,7 @@
 #include "gui/mod/KwMPE_PresetMenuHandler.h"
 #include "gui/kit/DesktopOpener.h"
 #include "gui/kit/PresetFileWriter.h"
+#include "gui/kit/PresetFolderMenu.h"
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
 #include "gui/mod/KwMod2_MpePanel.h"
 #include "plugin/PluginSettingState.h"
@@ -8,44 +9,10 @@
 
 namespace
 {
-constexpr int maximumFolderDepth = 32;
-
 PluginSettingState* settingsAbove (const juce::Component& component)
 {
     auto* editor = component.findParentComponentOfClass<juce::AudioProcessorEditor>();
     return editor != nullptr ? dynamic_cast<PluginSettingState*> (editor->getAudioProcessor()) : nullptr;
-}
-
-juce::Array<juce::File> listSorted (const juce::File& folder, int whatToLookFor, const juce::String& wildcard)
-{
-    auto found = folder.findChildFiles (whatToLookFor | juce::File::ignoreHiddenFiles, false, wildcard,
-                                        juce::File::FollowSymlinks::no);
-    struct ByPathIgnoringCase
-    {
-        static int compareElements (const juce::File& a, const juce::File& b)
-        {
-            return a.getFullPathName().compareIgnoreCase (b.getFullPathName());
-        }
-    } order;
-    found.sort (order, true);
-    return found;
-}
-
-// Every folder below `folder`, at any depth. Linked folders are not entered: a link back up
-// the tree would otherwise be listed until the stack runs out.
-void collectFolders (const juce::File& folder, juce::Array<juce::File>& folders, int depth)
-{
-    if (depth >= maximumFolderDepth)
-        return;
-
-    for (const auto& subFolder : listSorted (folder, juce::File::findDirectories, "*"))
-    {
-        if (subFolder.isSymbolicLink())
-            continue;
-
-        folders.add (subFolder);
-        collectFolders (subFolder, folders, depth + 1);
-    }
 }
 
 juce::String quoted (const juce::File& file)
@@ -160,36 +127,7 @@ void KwMPE_PresetMenuHandler::buildPresetMenu (juce::PopupMenu& menu)
 void KwMPE_PresetMenuHandler::addPresetFiles (juce::PopupMenu& menu, const juce::File& folder)
 {
     presetFiles.clearQuick();
-    const auto wildcard = "*" + presetExtension;
-
-    auto addFiles = [&] (juce::PopupMenu& target, const juce::File& from)
-    {
-        for (const auto& file : listSorted (from, juce::File::findFiles, wildcard))
-        {
-            target.addItem (firstPresetItem + presetFiles.size(), file.getFileNameWithoutExtension());
-            presetFiles.add (file);
-        }
-    };
-
-    juce::Array<juce::File> folders;
-    collectFolders (folder, folders, 0);
-    struct ByPathIgnoringCase
-    {
-        static int compareElements (const juce::File& a, const juce::File& b)
-        {
-            return a.getFullPathName().compareIgnoreCase (b.getFullPathName());
-        }
-    } order;
-    folders.sort (order, true);
-
-    for (const auto& subFolder : folders)
-    {
-        juce::PopupMenu subMenu;
-        addFiles (subMenu, subFolder);
-        menu.addSubMenu (subFolder.getFileName(), subMenu);
-    }
-
-    addFiles (menu, folder);
+    PresetFolderMenu::addFlat (menu, folder, "*" + presetExtension, presetFiles, firstPresetItem);
 }
 
 void KwMPE_PresetMenuHandler::handleMenuResult (int itemId)

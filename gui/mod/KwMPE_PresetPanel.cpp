@@ -1,4 +1,5 @@
 #include "gui/mod/KwMPE_PresetPanel.h"
+#include "gui/kit/KwButtonColours.h"
 #include "gui/mod/KwMod2_MpePanel.h"
 
 KwMPE_PresetPanel::KwMPE_PresetPanel()
@@ -19,10 +20,7 @@ KwMPE_PresetPanel::KwMPE_PresetPanel()
         b.button->setLookAndFeel (&buttonLookAndFeel.get());
         b.button->setConnectedEdges (juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight);
         b.button->setMouseCursor (juce::MouseCursor::PointingHandCursor);
-        b.button->setColour (juce::TextButton::buttonOnColourId, accentColour);
-        b.button->setColour (juce::TextButton::buttonColourId, accentColour);
-        b.button->setColour (juce::TextButton::textColourOnId, backgroundColour);
-        b.button->setColour (juce::TextButton::textColourOffId, backgroundColour);
+        KwButtonColours { accentColour, accentColour, backgroundColour, backgroundColour }.applyTo (*b.button);
         b.button->setButtonText (b.text);
         b.button->setTooltip (b.tooltip);
     }
@@ -59,12 +57,7 @@ void KwMPE_PresetPanel::valueChanged (juce::Value& value)
 void KwMPE_PresetPanel::applyAccentColour()
 {
     for (auto* button : { &previousButton, &nextButton, &presetButton })
-    {
-        button->setColour (juce::TextButton::buttonOnColourId, accentColour);
-        button->setColour (juce::TextButton::buttonColourId, backgroundColour);
-        button->setColour (juce::TextButton::textColourOnId, backgroundColour);
-        button->setColour (juce::TextButton::textColourOffId, accentColour);
-    }
+        KwButtonColours { accentColour, backgroundColour, accentColour, backgroundColour }.applyTo (*button);
 }
 
 void KwMPE_PresetPanel::updateLayout()

@@ -1,4 +1,5 @@
 #include "gui/mod/KwMod2_MpePanel.h"
+#include "gui/kit/KwButtonColours.h"
 #include "gui/kit/KwEditorBase.h"
 
 namespace
@@ -91,10 +92,7 @@ void KwMod2_MpePanel::setUpToolButtons()
         button.setLookAndFeel (&presetButtonLaf.get());
         button.setMouseCursor (juce::MouseCursor::PointingHandCursor);
         button.setOpaque (true);
-        button.setColour (juce::TextButton::buttonOnColourId, accentColour);
-        button.setColour (juce::TextButton::buttonColourId, backgroundColour);
-        button.setColour (juce::TextButton::textColourOnId, backgroundColour);
-        button.setColour (juce::TextButton::textColourOffId, accentColour);
+        KwButtonColours { accentColour, backgroundColour, accentColour, backgroundColour }.applyTo (button);
         button.addListener (this);
         button.setComponentID (toolButtonIds[i]);
         button.setButtonText (tools[i].text);
@@ -149,10 +147,7 @@ void KwMod2_MpePanel::setUpRateControls()
     syncButton.setLookAndFeel (&flatButtonLaf.get());
     syncButton.setMouseCursor (juce::MouseCursor::PointingHandCursor);
     syncButton.setClickingTogglesState (true);
-    syncButton.setColour (juce::TextButton::buttonOnColourId, accentColour);
-    syncButton.setColour (juce::TextButton::buttonColourId, backgroundColour);
-    syncButton.setColour (juce::TextButton::textColourOnId, backgroundColour);
-    syncButton.setColour (juce::TextButton::textColourOffId, accentColour.darker (0.3f));
+    KwButtonColours { accentColour, backgroundColour, accentColour.darker (0.3f), backgroundColour }.applyTo (syncButton);
     syncButton.setOpaque (true);
     syncButton.setButtonText ("Sync");
     syncButton.setComponentID ("sync");
