@@ -207,6 +207,36 @@ void showRunningUnitPage (Editor& editor, int unit, int kind, std::initializer_l
 
     processor.releaseResources();
 }
+
+// Unit 3 as an MPE envelope with a shaped curve (break and curve points) playing at 60 % of
+// its cycle.
+void shapeEnvelope (Kwvarnolt2_freeAudioProcessor& processor)
+{
+    auto* type = processor.getValueTreeState().getParameter ("mod_unit3_type");
+    type->setValueNotifyingHost (type->convertTo0to1 (3.0f));
+
+    const auto envelope = juce::parseXML (R"(<mpe3>
+        <poinst1 xfactor="0" yfactor="0.8" breakflag="1"/>
+        <poinst2 xfactor="0.18" yfactor="0.08" breakflag="1"/>
+        <poinst3 xfactor="0.34" yfactor="0.95" breakflag="0"/>
+        <poinst4 xfactor="0.52" yfactor="0.35" breakflag="1"/>
+        <poinst5 xfactor="0.7" yfactor="0.6" breakflag="1"/>
+        <poinst6 xfactor="0.86" yfactor="0.02" breakflag="0"/></mpe3>)");
+    processor.modMpeData[2].pointsTree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*envelope), nullptr);
+    processor.modMpeData[2].displayPosition.store (0.6);
+    processor.modDisplayRelay.relay();
+}
+
+void showEnvelopeWindow (Editor& editor)
+{
+    sequencerMode (editor).showModUnitWindow (2);
+    runMessageLoopFor (50);
+
+    // The bar polls the relayed position only while on a screen; the picture is drawn off-screen.
+    auto& bar = sequencerMode (editor).floatingContent.unitEditors[2]->mpePage.envelopePanel.positionBar;
+    bar.position = (float) (double) bar.positionValue.getValue();
+    bar.repaint();
+}
 } // namespace
 
 std::vector<SheetFiles::Picture> EditorShots::drawAll()
@@ -296,6 +326,8 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
               showRunningUnitPage (e, 3, KwModUnitPanel::sahKind,
                                    { { "_sah_srcwave", 2.0f }, { "_sah_srcrate", 0.6f }, { "_sah_dstrate", 0.75f } });
           } },
+        { "editor-1x-unit-window-mpe", scale100, showEnvelopeWindow, shapeEnvelope },
+        { "editor-2x-unit-window-mpe", scale200, showEnvelopeWindow, shapeEnvelope },
         // These change the processor's state: they come last.
         { "editor-1x-recorder-take", scale100,
           [] (Editor& e)
