@@ -90,7 +90,7 @@ void KwSelectorStrip::sliderValueChanged (juce::Slider*)
 {
     if (follow == Follow::immediately)
         followValue();
-    else
+    else if (follow == Follow::onPoll)
         startTimer (pollTimer, pollIntervalMs);
 }
 

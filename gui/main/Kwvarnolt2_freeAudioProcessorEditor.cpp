@@ -11,11 +11,7 @@ Kwvarnolt2_freeAudioProcessorEditor::Kwvarnolt2_freeAudioProcessorEditor (Kwvarn
       uiState (owner.uiStateTree),
       midiMapPanel (owner.midiMapState),
       aspectRatio (Rules::aspectRatio (true)),
-      presetOperations (owner, *this,
-                        [this] (const juce::String& text)
-                        {
-                            showMessage (text, (*palette)[KwColourPalette::messageBox], (*palette)[KwColourPalette::messageText]);
-                        })
+      presetOperations (owner, *this, [this] (const juce::String& text) { reportFailure (text); })
 {
     midiMapPanel.setSize (100, 100);
     midiMapWindow.showContent (midiMapPanel);
@@ -85,6 +81,12 @@ void Kwvarnolt2_freeAudioProcessorEditor::showMessage (const juce::String& text,
     addAndMakeVisible (*messageWindow);
     messageWindow->toFront (false);
     messageWindow->setBounds (getLocalBounds());
+}
+
+void Kwvarnolt2_freeAudioProcessorEditor::reportFailure (const juce::String& text)
+{
+    KwEditorBase::reportFailure (text);
+    showMessage (text, (*palette)[KwColourPalette::messageBox], (*palette)[KwColourPalette::messageText]);
 }
 
 juce::File Kwvarnolt2_freeAudioProcessorEditor::presetArchiveInDrop (const juce::StringArray& files)

@@ -74,6 +74,8 @@ public:
     void filesDropped (const juce::StringArray& files, int x, int y) override;
 
     KwMessageWindow* getMessageWindow() const noexcept override { return messageWindow.get(); }
+    // Shows the failure in the message window.
+    void reportFailure (const juce::String& text) override;
     KwVarnolt2_MainPanel* getMainPanel() const noexcept { return mainPanel.get(); }
     Kwvarnolt2_freeAudioProcessor& getProcessor() const noexcept { return audioProcessor; }
     PresetArchiveOperations& getPresetOperations() noexcept { return presetOperations; }

@@ -1,10 +1,11 @@
 #include "gui/mod/KwModUnitPanel.h"
 
-KwModUnitPanel::KwModUnitPanel (int index, ModLfoData& lfoData, ModProbLfoData&, ModStepLfoData&, ModMpeData&,
+KwModUnitPanel::KwModUnitPanel (int index, ModLfoData& lfoData, ModProbLfoData&, ModStepLfoData& stepLfoData, ModMpeData&,
                                 ModSahData&)
-    : unitIndex (index), lfoPage (lfoData)
+    : unitIndex (index), lfoPage (lfoData), stepLfoPage (stepLfoData)
 {
     kindPages[lfoKind] = &lfoPage;
+    kindPages[stepLfoKind] = &stepLfoPage;
 
     for (auto* page : kindPages)
         if (page != nullptr)
@@ -68,6 +69,7 @@ void KwModUnitPanel::attachParameters (juce::AudioProcessorValueTreeState& state
     }
 
     lfoPage.attachParameters (state, unitIndex);
+    stepLfoPage.attachParameters (state, unitIndex);
 
     selectTabOfType();
 }

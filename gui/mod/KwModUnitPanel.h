@@ -2,6 +2,7 @@
 
 #include "gui/kit/KwCLAF_TabbedComp.h"
 #include "gui/kit/KwVarnolt2_GuiBase.h"
+#include "gui/mod/KwMod_StepLfoPanel.h"
 #include "gui/mod/LfoUnitPanel.h"
 #include "gui/mod/ModTabComp.h"
 #include "engine/mod/ModLfoData.h"
@@ -61,6 +62,7 @@ public:
     KwCLAF_TabbedComp tabLookAndFeel;
     const int unitIndex;
     LfoUnitPanel lfoPage;
+    KwMod_StepLfoPanel stepLfoPage;
     ModTabComp tabs;
     juce::Slider typeSlider;
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> typeAttachment;

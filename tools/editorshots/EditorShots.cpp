@@ -1,10 +1,12 @@
 #include "tools/editorshots/EditorShots.h"
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
 #include "gui/main/MainMenuItemId.h"
+#include "gui/mod/ModFloatingWndw.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 #include "plugin/PlatformPaths.h"
 
 #include "MessageLoop.h"
+#include "PlayingProcessor.h"
 
 #include <functional>
 
@@ -44,6 +46,68 @@ void showBottomPage (Editor& editor, int page)
 {
     sequencerMode (editor).bottomSelector.buttons[page].triggerClick();
     runMessageLoopFor (50);
+}
+
+void setParameter (Kwvarnolt2_freeAudioProcessor& processor, const juce::String& id, float plainValue)
+{
+    auto* parameter = processor.getValueTreeState().getParameter (id);
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+}
+
+// A step pattern of unit 1 with shapes, levels, switched-off and locked steps and a
+// shorter active range, played until the engine is on its eleventh step.
+void playStepPattern (PlayingProcessor& playing)
+{
+    auto& processor = playing.processor;
+    const int waves[] = { 0, 2, 4, 6, 8, 10, 12, 1, 3, 5, 7, 9, 11, 0, 4, 10 };
+
+    for (int i = 0; i < 16; ++i)
+    {
+        const auto step = juce::String (i + 1);
+        setParameter (processor, "mod1_slfo_w" + step, (float) waves[i]);
+        setParameter (processor, "mod1_slfo_vl" + step, 0.3f + 0.65f * std::abs (std::sin (0.45f * (float) i)));
+        setParameter (processor, "mod1_slfo_on" + step, i % 5 == 3 ? 0.0f : 1.0f);
+        setParameter (processor, "mod1_slfo_lk" + step, i == 2 || i == 9 ? 1.0f : 0.0f);
+        setParameter (processor, "mod1_slfo_m1_r" + step, (float) ((i * 3) % 26));
+    }
+
+    setParameter (processor, "mod_unit1_type", 2.0f);
+    setParameter (processor, "mod1_slfo_spd", 3.0f);
+    setParameter (processor, "mod1_slfo_size", 13.0f);
+
+    while (processor.modStepLfoData[0].displayStep.load() != 10)
+        playing.runBlocks (1);
+
+    processor.modDisplayRelay.relay();
+}
+
+// The floating modulation window's content on the step-LFO page of unit 1, over the
+// editor where the window opens.
+SheetFiles::Picture drawStepLfoWindow (int resizeItem)
+{
+    PlayingProcessor playing;
+    auto& processor = playing.processor;
+    playStepPattern (playing);
+
+    Editor editor (processor);
+    editor.handleMenuResult (resizeItem);
+
+    ModFloatingWndw content (processor.modLfoData, processor.modProbLfoData, processor.modStepLfoData,
+                             processor.modMpeData, processor.modSahData);
+    content.attachParameters (processor.getValueTreeState());
+    content.showUnit (0);
+    content.setBounds (editor.getLocalBounds().withSizeKeepingCentre (620, 400));
+    editor.addAndMakeVisible (content);
+
+    // The lock row hands its locks over, the active range is shown and the LED moves.
+    auto& page = content.unitEditors[0]->stepLfoPage;
+    page.lockPanel.timerCallback (KwStepLfo_LockButtonPanel::lockTimer);
+    page.timerCallback (KwMod_StepLfoPanel::activeRangeTimer);
+    runMessageLoopFor (100);
+
+    SheetFiles::Picture picture { "editor-1x-steplfo-window", drawEditor (editor) };
+    editor.removeChildComponent (&content);
+    return picture;
 }
 } // namespace
 
@@ -114,6 +178,8 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
             pictures.push_back ({ page.name, drawEditor (editor) });
         }
     }
+
+    pictures.push_back (drawStepLfoWindow (scale100));
 
     home.deleteRecursively();
     return pictures;
