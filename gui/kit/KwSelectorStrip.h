@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include "gui/kit/KwButtonColours.h"
 #include "gui/kit/KwSharedLook.h"
 #include "gui/kit/KwVarnolt2_GuiBase.h"
 
@@ -24,11 +25,7 @@ public:
     static constexpr int pollTimer = 0;
     static constexpr int pollIntervalMs = 100;
 
-    // The colours of a button, by the framework's text-button colour IDs.
-    struct ButtonColours
-    {
-        juce::Colour buttonOn, button, textOff, textOn;
-    };
+    using ButtonColours = KwButtonColours;
 
     KwSelectorStrip (const juce::String& valueSliderName, Follow followMode);
     ~KwSelectorStrip() override;

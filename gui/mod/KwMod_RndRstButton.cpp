@@ -1,4 +1,5 @@
 #include "gui/mod/KwMod_RndRstButton.h"
+#include "gui/kit/KwButtonColours.h"
 #include "gui/mod/KwMod_StepLfoPanel.h"
 #include "gui/seq/StepColumnLayout.h"
 
@@ -35,13 +36,9 @@ void KwMod_RndRstButton::applyAccentColour()
 {
     const auto panel = palette->forMode (KwColourPalette::panelFill, colourMode);
 
+    // Accent-coloured buttons with dark letters.
     for (auto& button : buttons)
-    {
-        button.setColour (juce::TextButton::buttonColourId, accentColour);
-        button.setColour (juce::TextButton::buttonOnColourId, panel);
-        button.setColour (juce::TextButton::textColourOnId, accentColour);
-        button.setColour (juce::TextButton::textColourOffId, panel);
-    }
+        KwButtonColours { panel, accentColour, panel, accentColour }.applyTo (button);
 }
 
 void KwMod_RndRstButton::updateLayout()

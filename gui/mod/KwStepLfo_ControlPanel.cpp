@@ -1,4 +1,5 @@
 #include "gui/mod/KwStepLfo_ControlPanel.h"
+#include "gui/kit/KwButtonColours.h"
 #include "gui/kit/KwCLAF_Base.h"
 #include "gui/mod/KwMod_StepLfoPanel.h"
 #include "gui/mod/StepLfoDocument.h"
@@ -179,11 +180,8 @@ void KwStepLfo_ControlPanel::resetStateTree()
     stateTree.setProperty (swingAttribute, defaultSwing, nullptr);
 }
 
-void KwStepLfo_ControlPanel::writeState()
+void KwStepLfo_ControlPanel::storeControls()
 {
-    if (! stateTree.isValid())
-        resetStateTree();
-
     stateTree.setProperty (speedAttribute, speedBox.getSelectedItemIndex(), nullptr);
     stateTree.setProperty (startAttribute, startKnob.getValue(), nullptr);
     stateTree.setProperty (sizeAttribute, sizeKnob.getValue(), nullptr);
@@ -191,13 +189,8 @@ void KwStepLfo_ControlPanel::writeState()
     stateTree.setProperty (swingAttribute, swingKnob.getValue(), nullptr);
 }
 
-void KwStepLfo_ControlPanel::readState (const juce::ValueTree& tree)
+void KwStepLfo_ControlPanel::applyToControls()
 {
-    stateTree = tree;
-
-    if (! stateTree.isValid())
-        return;
-
     using StepLfoDocument::readNumber;
 
     // A speed outside the list would leave the box empty while its parameter takes
@@ -226,26 +219,14 @@ void KwStepLfo_ControlPanel::applyAccentColour()
     }
 
     for (auto* arrow : { &shiftLeftButton, &shiftRightButton })
-    {
-        arrow->setColour (juce::TextButton::buttonColourId, p);
-        arrow->setColour (juce::TextButton::buttonOnColourId, a);
-        arrow->setColour (juce::TextButton::textColourOffId, a);
-        arrow->setColour (juce::TextButton::textColourOnId, a);
-    }
+        KwButtonColours { a, p, a, a }.applyTo (*arrow);
 
     speedBox.setColour (juce::ComboBox::backgroundColourId, p);
     speedBox.setColour (juce::ComboBox::textColourId, a);
     speedBox.setColour (juce::ComboBox::outlineColourId, a.withAlpha ((juce::uint8) 0xb3));
 
-    menuButton.setColour (juce::TextButton::buttonColourId, p);
-    menuButton.setColour (juce::TextButton::buttonOnColourId, a);
-    menuButton.setColour (juce::TextButton::textColourOnId, a);
-    menuButton.setColour (juce::TextButton::textColourOffId, dimmed);
-
-    rateModeButton.setColour (juce::TextButton::buttonColourId, p);
-    rateModeButton.setColour (juce::TextButton::buttonOnColourId, a);
-    rateModeButton.setColour (juce::TextButton::textColourOnId, p);
-    rateModeButton.setColour (juce::TextButton::textColourOffId, a);
+    KwButtonColours { a, p, dimmed, a }.applyTo (menuButton);
+    KwButtonColours { a, p, a, p }.applyTo (rateModeButton);
 
     for (auto& pair : randomClearButtons)
         pair.setAccentColour (a);

@@ -6,6 +6,7 @@
 #include "gui/kit/KwMod2_CLAF_Sliders.h"
 #include "gui/kit/KwVarnolt2_GuiBase.h"
 #include "gui/mod/KwMod_RndRstButton.h"
+#include "gui/mod/StepLfoDocumentPart.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -13,7 +14,8 @@
 // loop speed, the start, size and swing of the pattern, the rate mode, randomise and
 // clear for each step row, and the shift arrows. It tells the page the active range of
 // steps and keeps the control part of the step-LFO document.
-class KwStepLfo_ControlPanel : public KwVarnolt2_GuiBase
+class KwStepLfo_ControlPanel : public KwVarnolt2_GuiBase,
+                               public StepLfoDocumentPart
 {
 public:
     static constexpr int numSpeedItems = 25;
@@ -36,9 +38,7 @@ public:
 
     ActiveRange getActiveRange() const;
 
-    void resetStateTree();
-    void writeState();
-    void readState (const juce::ValueTree& tree);
+    void resetStateTree() override;
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -58,13 +58,16 @@ public:
     int rowHeight = 0;
 
     const juce::StringArray targetLabels { "Val", "Wave", "OnOff", "Rate" };
-    juce::ValueTree stateTree;
 
     juce::Slider startKnob, sizeKnob, swingKnob;
     KwComboBox speedBox { "Loop Speed" };
     juce::TextButton shiftLeftButton { "<" }, shiftRightButton { ">" };
     juce::TextButton rateModeButton, menuButton;
     KwMod_RndRstButton randomClearButtons[KwMod_RndRstButton::numTargets];
+
+protected:
+    void storeControls() override;
+    void applyToControls() override;
 
 private:
     void setUpKnob (juce::Slider& knob, const juce::String& name, const juce::String& componentId, const juce::String& tooltip);

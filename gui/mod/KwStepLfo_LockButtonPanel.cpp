@@ -1,4 +1,5 @@
 #include "gui/kit/KwSharedLook.h"
+#include "gui/kit/KwButtonColours.h"
 #include "gui/mod/KwStepLfo_LockButtonPanel.h"
 #include "gui/mod/KwMod_StepLfoPanel.h"
 
@@ -21,12 +22,7 @@ void KwStepLfo_LockButtonPanel::applyAccentColour()
     const auto dark = (*palette)[KwColourPalette::modulatorPanelFill];
 
     for (auto& button : stepButtons)
-    {
-        button.setColour (juce::TextButton::buttonOnColourId, accentColour.darker (0.1f));
-        button.setColour (juce::TextButton::buttonColourId, dark);
-        button.setColour (juce::TextButton::textColourOnId, dark);
-        button.setColour (juce::TextButton::textColourOffId, accentColour.withAlpha ((juce::uint8) 0x61));
-    }
+        KwButtonColours { accentColour.darker (0.1f), dark, accentColour.withAlpha ((juce::uint8) 0x61), dark }.applyTo (button);
 }
 
 void KwStepLfo_LockButtonPanel::stepChanged()

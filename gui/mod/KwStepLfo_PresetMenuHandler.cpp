@@ -51,6 +51,11 @@ juce::File KwStepLfo_PresetMenuHandler::getPresetFolder() const
     return settings != nullptr ? settings->stepLfoPresetFolder : juce::File();
 }
 
+std::array<StepLfoDocumentPart*, StepLfoDocument::numChildren> KwStepLfo_PresetMenuHandler::documentParts()
+{
+    return { &stepPanel, &lockPanel, &stepRatePanel, &onOffPanel, &controlPanel };
+}
+
 juce::PopupMenu KwStepLfo_PresetMenuHandler::buildPresetMenu()
 {
     return presets.buildMenu();
@@ -72,16 +77,11 @@ std::unique_ptr<juce::XmlElement> KwStepLfo_PresetMenuHandler::createDocument (c
 {
     juce::ValueTree root (rootType);
 
-    stepPanel.writeState();
-    root.appendChild (stepPanel.stateTree.createCopy(), nullptr);
-    lockPanel.writeState();
-    root.appendChild (lockPanel.stateTree.createCopy(), nullptr);
-    stepRatePanel.writeState();
-    root.appendChild (stepRatePanel.stateTree.createCopy(), nullptr);
-    onOffPanel.writeState();
-    root.appendChild (onOffPanel.stateTree.createCopy(), nullptr);
-    controlPanel.writeState();
-    root.appendChild (controlPanel.stateTree.createCopy(), nullptr);
+    for (auto* part : documentParts())
+    {
+        part->writeState();
+        root.appendChild (part->stateTree.createCopy(), nullptr);
+    }
 
     auto document = root.createXml();
     document->setAttribute (StepLfoDocument::presetNameAttribute, name);
@@ -96,11 +96,10 @@ juce::Result KwStepLfo_PresetMenuHandler::applyDocument (const juce::XmlElement&
         return juce::Result::fail ("holds no step LFO pattern.");
 
     // Children are taken by position; a shorter document changes only the parts it has.
-    stepPanel.readState (tree.getChild (0));
-    lockPanel.readState (tree.getChild (1));
-    stepRatePanel.readState (tree.getChild (2));
-    onOffPanel.readState (tree.getChild (3));
-    controlPanel.readState (tree.getChild (4));
+    const auto parts = documentParts();
+    for (int k = 0; k < StepLfoDocument::numChildren; ++k)
+        if (tree.getChild (k).isValid())
+            parts[(size_t) k]->readState (tree.getChild (k));
 
     const auto name = document.getStringAttribute (StepLfoDocument::presetNameAttribute);
     presets.presetName = name;

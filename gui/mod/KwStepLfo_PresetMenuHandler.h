@@ -7,6 +7,9 @@
 #include "gui/mod/KwStepLfo_StepPanel.h"
 #include "gui/mod/KwStepLfo_StepRatePanel.h"
 #include "gui/mod/ModPagePresets.h"
+#include "gui/mod/StepLfoDocument.h"
+
+#include <array>
 
 class KwMod_StepLfoPanel;
 
@@ -45,6 +48,9 @@ public:
     KwStepLfo_StepRatePanel stepRatePanel;
     KwStepLfo_StepOnOffPanel onOffPanel;
     KwStepLfo_ControlPanel controlPanel;
+
+    // The five parts in document order.
+    std::array<StepLfoDocumentPart*, StepLfoDocument::numChildren> documentParts();
 
 protected:
     KwMod_StepLfoPanel& ownerPanel;

@@ -82,11 +82,8 @@ void KwStepLfo_StepButtonRow::resetStateTree()
         stateTree.setProperty (form.propertyStem + juce::String (i + 1), false, nullptr);
 }
 
-void KwStepLfo_StepButtonRow::writeState()
+void KwStepLfo_StepButtonRow::storeControls()
 {
-    if (! stateTree.isValid())
-        resetStateTree();
-
     for (int i = 0; i < numSteps; ++i)
     {
         const bool on = getStep (i);
@@ -95,13 +92,8 @@ void KwStepLfo_StepButtonRow::writeState()
     }
 }
 
-void KwStepLfo_StepButtonRow::readState (const juce::ValueTree& tree)
+void KwStepLfo_StepButtonRow::applyToControls()
 {
-    stateTree = tree;
-
-    if (! stateTree.isValid())
-        return;
-
     for (int i = 0; i < numSteps; ++i)
         setStep (i, StepLfoDocument::readNumber (stateTree, form.propertyStem + juce::String (i + 1), form.defaultValue,
                                                  0.0, 1.0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/kit/KwVarnolt2_GuiBase.h"
+#include "gui/mod/StepLfoDocumentPart.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -10,7 +11,8 @@
 // of the step-LFO document. The on/off and lock rows are this row with their own
 // drawing, drag rule and document attributes.
 class KwStepLfo_StepButtonRow : public KwVarnolt2_GuiBase,
-                                public juce::SettableTooltipClient
+                                public juce::SettableTooltipClient,
+                                public StepLfoDocumentPart
 {
 public:
     static constexpr int numSteps = 16;
@@ -42,9 +44,7 @@ public:
 
     juce::TextButton* findStepButton (juce::Point<int> position) const;
 
-    virtual void resetStateTree();
-    void writeState();
-    void readState (const juce::ValueTree& tree);
+    void resetStateTree() override;
 
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
@@ -54,12 +54,14 @@ public:
 
     const DocumentForm form;
     juce::Array<juce::Rectangle<int>> stepBounds;
-    juce::ValueTree stateTree;
     juce::TextButton* dragButton = nullptr;
     bool paintValue = false;
     juce::TextButton stepButtons[numSteps];
 
 protected:
+    void storeControls() override;
+    void applyToControls() override;
+
     // Where a drag acts: the raw mouse position unless a row holds it to its steps.
     virtual juce::Point<int> dragPosition (const juce::MouseEvent& e) const { return e.getPosition(); }
     // A drag over no step: the lock row forgets the step it was on, the on/off row keeps it.

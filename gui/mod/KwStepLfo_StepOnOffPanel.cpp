@@ -1,4 +1,5 @@
 #include "gui/kit/KwSharedLook.h"
+#include "gui/kit/KwButtonColours.h"
 #include "gui/mod/KwStepLfo_StepOnOffPanel.h"
 
 KwStepLfo_StepOnOffPanel::KwStepLfo_StepOnOffPanel()
@@ -10,12 +11,7 @@ KwStepLfo_StepOnOffPanel::KwStepLfo_StepOnOffPanel()
 
     const auto panel = palette->forMode (KwColourPalette::panelFill, colourMode);
     for (auto& button : stepButtons)
-    {
-        button.setColour (juce::TextButton::buttonOnColourId, accentColour);
-        button.setColour (juce::TextButton::textColourOnId, accentColour);
-        button.setColour (juce::TextButton::buttonColourId, panel);
-        button.setColour (juce::TextButton::textColourOffId, panel);
-    }
+        KwButtonColours { accentColour, panel, panel, accentColour }.applyTo (button);
 }
 
 void KwStepLfo_StepOnOffPanel::resetStateTree()
@@ -53,10 +49,6 @@ void KwStepLfo_StepOnOffPanel::applyAccentColour()
     const auto panel = palette->forMode (KwColourPalette::panelFill, colourMode);
 
     for (auto& button : stepButtons)
-    {
-        button.setColour (juce::TextButton::buttonOnColourId, accentColour);
-        button.setColour (juce::TextButton::buttonColourId, panel);
-        button.setColour (juce::TextButton::textColourOnId, accentColour.brighter (0.5f));
-        button.setColour (juce::TextButton::textColourOffId, accentColour.withAlpha ((juce::uint8) 0x7f));
-    }
+        KwButtonColours { accentColour, panel, accentColour.withAlpha ((juce::uint8) 0x7f), accentColour.brighter (0.5f) }
+            .applyTo (button);
 }

@@ -168,11 +168,8 @@ void KwStepLfo_StepPanel::resetStateTree()
     }
 }
 
-void KwStepLfo_StepPanel::writeState()
+void KwStepLfo_StepPanel::storeControls()
 {
-    if (! stateTree.isValid())
-        resetStateTree();
-
     for (int i = 0; i < numSteps; ++i)
     {
         stateTree.setProperty (ampAttribute (i), (double) (float) ampSliders[i].getValue(), nullptr);
@@ -180,13 +177,8 @@ void KwStepLfo_StepPanel::writeState()
     }
 }
 
-void KwStepLfo_StepPanel::readState (const juce::ValueTree& tree)
+void KwStepLfo_StepPanel::applyToControls()
 {
-    stateTree = tree;
-
-    if (! stateTree.isValid())
-        return;
-
     for (int i = 0; i < numSteps; ++i)
     {
         // A wave entry that is no number in range would leave the drawing and the

@@ -4,6 +4,7 @@
 #include "gui/kit/KwMod2_CLAF_WaveSlider.h"
 #include "gui/kit/KwVarnolt2_GuiBase.h"
 #include "gui/mod/IndexSlider.h"
+#include "gui/mod/StepLfoDocumentPart.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -18,7 +19,8 @@
 // thread. The columns are the grid the page's other step rows line up with.
 class KwStepLfo_StepPanel : public KwVarnolt2_GuiBase,
                             public juce::SettableTooltipClient,
-                            public juce::DragAndDropTarget
+                            public juce::DragAndDropTarget,
+                            public StepLfoDocumentPart
 {
 public:
     static constexpr int numSteps = 16;
@@ -51,9 +53,7 @@ public:
     IndexSlider* findStepSlider (juce::Point<int> position) const;
 
     // The row's part of the step-LFO document ("stepwave").
-    void resetStateTree();
-    void writeState();
-    void readState (const juce::ValueTree& tree);
+    void resetStateTree() override;
 
     int getCurrentStep() const noexcept { return currentStep; }
 
@@ -91,10 +91,13 @@ public:
     juce::Label stepLed;
     int currentStep = 0;
     juce::Array<juce::Rectangle<int>> stepBounds;
-    juce::ValueTree stateTree;
     IndexSlider ampSliders[numSteps];
     juce::Slider waveSliders[numSteps];
     juce::StringArray waveDragNames;
+
+protected:
+    void storeControls() override;
+    void applyToControls() override;
 
 private:
     // The wave index a drag description names, or -1.

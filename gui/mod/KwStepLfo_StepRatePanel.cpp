@@ -171,11 +171,8 @@ void KwStepLfo_StepRatePanel::resetStateTree()
     }
 }
 
-void KwStepLfo_StepRatePanel::writeState()
+void KwStepLfo_StepRatePanel::storeControls()
 {
-    if (! stateTree.isValid())
-        resetStateTree();
-
     for (int i = 0; i < numSteps; ++i)
     {
         stateTree.setProperty (menuAttribute (i), rateMenus[i]->getSelectedId(), nullptr);
@@ -183,13 +180,8 @@ void KwStepLfo_StepRatePanel::writeState()
     }
 }
 
-void KwStepLfo_StepRatePanel::readState (const juce::ValueTree& tree)
+void KwStepLfo_StepRatePanel::applyToControls()
 {
-    stateTree = tree;
-
-    if (! stateTree.isValid())
-        return;
-
     for (int i = 0; i < numSteps; ++i)
     {
         // An item ID that names no item would leave the menu empty and its parameter on

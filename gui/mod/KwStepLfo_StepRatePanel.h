@@ -4,6 +4,7 @@
 #include "gui/kit/KwMod2_CLAF_Menus.h"
 #include "gui/kit/KwMod2_CLAF_Sliders.h"
 #include "gui/kit/KwVarnolt2_GuiBase.h"
+#include "gui/mod/StepLfoDocumentPart.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -12,7 +13,8 @@
 // mode 2, 0.1x to 20x of the loop speed). The row shows the controls of the unit's
 // rate mode and keeps its part of the step-LFO document.
 class KwStepLfo_StepRatePanel : public KwVarnolt2_GuiBase,
-                                public juce::SettableTooltipClient
+                                public juce::SettableTooltipClient,
+                                public StepLfoDocumentPart
 {
 public:
     static constexpr int numSteps = 16;
@@ -41,9 +43,7 @@ public:
     // Randomises step i's rates from r (0 to 1), or clears them to "Slave" and 1x.
     void setStepRate (int step, float r, bool randomise);
 
-    void resetStateTree();
-    void writeState();
-    void readState (const juce::ValueTree& tree);
+    void resetStateTree() override;
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -56,7 +56,10 @@ public:
     juce::OwnedArray<KwComboBox> rateMenus;
     juce::Slider rateKnobs[numSteps];
     juce::Array<juce::Rectangle<int>> stepBounds;
-    juce::ValueTree stateTree;
+
+protected:
+    void storeControls() override;
+    void applyToControls() override;
 
 private:
     void colourControls();
