@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "tests/StepLfoPageRig.h"
+#include "gui/mod/WaveSelButton.h"
 #include "gui/seq/StepShift.h"
 
 namespace
@@ -467,4 +468,58 @@ TEST_F (StepLfoRows, DocumentPartsWriteEveryAttributeAndReadHostileValuesSafely)
     page.onOffPanel.writeState();
     EXPECT_EQ (given["note"].toString(), "kept");
     EXPECT_EQ ((int) given["onoff_step3"], 1);
+}
+
+TEST_F (StepLfoRows, WaveSelectorAndStripControlsFollowTheirParameters)
+{
+    auto& selector = page.waveSelectPanel;
+    const auto onButton = [&selector]
+    {
+        juce::StringArray on;
+        for (int i = 0; i < selector.getNumButtons(); ++i)
+            if (selector.getButton (i).getToggleState())
+                on.add (selector.getButton (i).getButtonText());
+        return on;
+    };
+
+    // Bound at the parameter's default 13, the last shape is selected.
+    EXPECT_EQ (onButton(), juce::StringArray { "Bias" });
+    StepLfoTest::Rig other (3);
+    other.set ("_slfo_wave", 0, 4.0f);
+    other.page.attachParameters (other.state(), 3);
+    EXPECT_EQ (other.page.waveSelectPanel.getCurrentIndex(), 4);
+
+    // A click selects a shape and writes it; a change from outside leaves the selection.
+    selector.getButton (3).setToggleState (true, juce::sendNotificationSync);
+    EXPECT_EQ (onButton(), juce::StringArray { "TriRev" });
+    EXPECT_EQ (rig.value ("_slfo_wave"), 3.0f);
+    rig.set ("_slfo_wave", 0, 7.0f);
+    EXPECT_EQ (onButton(), juce::StringArray { "TriRev" });
+
+    // A shape button hands over its own index as the drag description.
+    EXPECT_EQ (WaveSelButton::dragDescription (9), "steplfo9");
+    EXPECT_EQ (selector.getButton (9).getButtonText(), "DownC2");
+
+    // Start and size show the active range once they rest; swing does not.
+    page.stopTimer (KwMod_StepLfoPanel::activeRangeTimer);
+    rig.set ("_slfo_swg", 0, 0.7f);
+    EXPECT_FALSE (page.isTimerRunning (KwMod_StepLfoPanel::activeRangeTimer));
+    for (auto* suffix : { "_slfo_start", "_slfo_size" })
+    {
+        rig.set (suffix, 0, 5.0f);
+        EXPECT_TRUE (page.isTimerRunning (KwMod_StepLfoPanel::activeRangeTimer)) << suffix;
+        page.stopTimer (KwMod_StepLfoPanel::activeRangeTimer);
+    }
+
+    // The active range reads start and size as whole steps within the row.
+    KwStepLfo_ControlPanel strip;
+    for (auto [start, size, first, further] : { std::tuple { 15.7, 3.0, 15, 3 }, std::tuple { -2.0, 20.0, 0, 15 } })
+    {
+        strip.startKnob.setRange (-5.0, 25.0);
+        strip.sizeKnob.setRange (-5.0, 25.0);
+        strip.startKnob.setValue (start);
+        strip.sizeKnob.setValue (size);
+        EXPECT_EQ (strip.getActiveRange().first, first) << start;
+        EXPECT_EQ (strip.getActiveRange().further, further) << size;
+    }
 }
