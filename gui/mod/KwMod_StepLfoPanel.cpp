@@ -1,7 +1,7 @@
 #include "gui/mod/KwMod_StepLfoPanel.h"
+#include "gui/kit/DocumentNumber.h"
 #include "gui/kit/KwEditorBase.h"
 #include "gui/mod/BoundedRandom.h"
-#include "gui/mod/StepLfoDocument.h"
 #include "gui/seq/StepColumnLayout.h"
 #include "gui/seq/StepShift.h"
 
@@ -163,7 +163,7 @@ void KwMod_StepLfoPanel::valueChanged (juce::Value& changed)
     // The amount comes from outside the page: anything but a finite number is refused,
     // a number is limited to the spreads there are.
     double amount = 0.0;
-    if (! StepLfoDocument::parseNumber (actionAmount.getValue(), amount))
+    if (! DocumentNumber::parse (actionAmount.getValue(), amount))
     {
         juce::Logger::writeToLog ("Step LFO: a request with the amount \"" + actionAmount.toString() + "\" was refused.");
         actionRequest = noRequest;

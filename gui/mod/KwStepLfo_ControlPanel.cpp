@@ -1,8 +1,8 @@
 #include "gui/mod/KwStepLfo_ControlPanel.h"
+#include "gui/kit/DocumentNumber.h"
 #include "gui/kit/KwButtonColours.h"
 #include "gui/kit/KwCLAF_Base.h"
 #include "gui/mod/KwMod_StepLfoPanel.h"
-#include "gui/mod/StepLfoDocument.h"
 
 namespace
 {
@@ -191,7 +191,7 @@ void KwStepLfo_ControlPanel::storeControls()
 
 void KwStepLfo_ControlPanel::applyToControls()
 {
-    using StepLfoDocument::readNumber;
+    const auto readNumber = DocumentNumber::read;
 
     // A speed outside the list would leave the box empty while its parameter takes
     // another value: it is limited to the speeds there are.

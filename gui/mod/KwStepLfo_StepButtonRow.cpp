@@ -1,6 +1,6 @@
 #include "gui/mod/KwStepLfo_StepButtonRow.h"
+#include "gui/kit/DocumentNumber.h"
 #include "gui/mod/KwMod_StepLfoPanel.h"
-#include "gui/mod/StepLfoDocument.h"
 #include "gui/seq/StepColumnLayout.h"
 #include "gui/seq/StepShift.h"
 
@@ -95,7 +95,7 @@ void KwStepLfo_StepButtonRow::storeControls()
 void KwStepLfo_StepButtonRow::applyToControls()
 {
     for (int i = 0; i < numSteps; ++i)
-        setStep (i, StepLfoDocument::readNumber (stateTree, form.propertyStem + juce::String (i + 1), form.defaultValue,
+        setStep (i, DocumentNumber::read (stateTree, form.propertyStem + juce::String (i + 1), form.defaultValue,
                                                  0.0, 1.0)
                         != 0.0);
 }

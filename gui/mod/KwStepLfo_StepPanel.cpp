@@ -1,6 +1,6 @@
 #include "gui/mod/KwStepLfo_StepPanel.h"
+#include "gui/kit/DocumentNumber.h"
 #include "gui/mod/KwMod_StepLfoPanel.h"
-#include "gui/mod/StepLfoDocument.h"
 #include "gui/seq/StepColumnLayout.h"
 #include "gui/seq/StepShift.h"
 
@@ -184,13 +184,13 @@ void KwStepLfo_StepPanel::applyToControls()
         // A wave entry that is no number in range would leave the drawing and the
         // parameter disagreeing: it reads as the first shape, a number out of range is
         // limited to the shapes there are.
-        const int wave = (int) StepLfoDocument::readNumber (stateTree, waveAttribute (i), defaultWave, 0.0, numWaves - 1.0);
+        const int wave = (int) DocumentNumber::read (stateTree, waveAttribute (i), defaultWave, 0.0, numWaves - 1.0);
         const auto suffix = juce::String (wave);
 
         if (ampSliders[i].getTextValueSuffix() != suffix)
             ampSliders[i].setTextValueSuffix (suffix);
 
-        ampSliders[i].setValue (StepLfoDocument::readNumber (stateTree, ampAttribute (i), defaultAmplitude, 0.0, 1.0),
+        ampSliders[i].setValue (DocumentNumber::read (stateTree, ampAttribute (i), defaultAmplitude, 0.0, 1.0),
                                 juce::sendNotificationSync);
         waveSliders[i].setValue (wave, juce::sendNotificationSync);
         ampSliders[i].repaint();

@@ -1,6 +1,6 @@
 #include "gui/mod/KwStepLfo_StepRatePanel.h"
+#include "gui/kit/DocumentNumber.h"
 #include "gui/mod/KwMod_StepLfoPanel.h"
-#include "gui/mod/StepLfoDocument.h"
 #include "gui/seq/StepColumnLayout.h"
 #include "gui/seq/StepShift.h"
 
@@ -186,9 +186,9 @@ void KwStepLfo_StepRatePanel::applyToControls()
     {
         // An item ID that names no item would leave the menu empty and its parameter on
         // another value: it is limited to the items there are.
-        const int id = (int) StepLfoDocument::readNumber (stateTree, menuAttribute (i), defaultMenuId, 1.0, numRateItems);
+        const int id = (int) DocumentNumber::read (stateTree, menuAttribute (i), defaultMenuId, 1.0, numRateItems);
         rateMenus[i]->setSelectedId (id, juce::sendNotificationSync);
-        rateKnobs[i].setValue (StepLfoDocument::readNumber (stateTree, knobAttribute (i), defaultKnobValue, 0.0, 1.0),
+        rateKnobs[i].setValue (DocumentNumber::read (stateTree, knobAttribute (i), defaultKnobValue, 0.0, 1.0),
                                juce::sendNotificationSync);
     }
 }

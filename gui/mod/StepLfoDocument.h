@@ -23,13 +23,4 @@ namespace StepLfoDocument
     // at the first five positions of the type that belongs there. A document with fewer
     // children is one; anything else (foreign XML) is not.
     bool isDocument (const juce::ValueTree& tree);
-
-    // The number an attribute holds. A missing attribute, text that is not a plain
-    // decimal number and a value that is not finite all read as the fallback; anything
-    // else is limited to low .. high.
-    double readNumber (const juce::ValueTree& tree, const juce::Identifier& name, double fallback, double low, double high);
-
-    // Reads a number value, or text that is a plain decimal number, into `number`;
-    // false (and `number` untouched) for anything else or a value that is not finite.
-    bool parseNumber (const juce::var& value, double& number);
 }
