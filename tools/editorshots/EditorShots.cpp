@@ -7,6 +7,7 @@
 
 #include "MessageLoop.h"
 #include "PlayingProcessor.h"
+#include "SequencerTestRig.h"
 
 #include <functional>
 
@@ -19,6 +20,8 @@ struct Page
     const char* name;
     int resizeItem;                              // the "Resize" menu item the page opens at
     std::function<void (Editor&)> prepare;       // brings the editor into the page's state
+    // Brings the plug-in into the page's state before the editor opens.
+    std::function<void (Kwvarnolt2_freeAudioProcessor&)> beforeOpening = {};
 };
 
 juce::Image drawEditor (Editor& editor)
@@ -33,6 +36,34 @@ void clickMenuBarButton (Editor& editor, KwVarnolt2_MenuPanel::Element element)
 {
     editor.getMainPanel()->menuPanel.getButton (element).triggerClick();
     // Clicks and call-out boxes arrive through the message queue.
+    runMessageLoopFor (100);
+}
+
+// Chooses a sequencer mode and plays its engine for a few steps with a running transport, so
+// the editor opens on that mode's panel with the engine's step lit.
+void playSequencerMode (Kwvarnolt2_freeAudioProcessor& processor, int mode)
+{
+    auto* parameter = processor.getValueTreeState().getParameter ("seq_mode");
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) mode));
+
+    // The processor hands its first play head on to its engine for good: one for all pages.
+    static FakePlayHead playHead;
+    constexpr int blockSize = 512;
+    constexpr double sampleRate = 44100.0;
+    processor.setPlayHead (&playHead);
+    processor.prepareToPlay (sampleRate, blockSize);
+    juce::AudioBuffer<float> audio (2, blockSize);
+    juce::MidiBuffer midi;
+
+    // About five sixteenths at 120 bpm.
+    for (int block = 0; block < 56; ++block)
+    {
+        playHead.ppq = (double) (block * blockSize) / (sampleRate * 0.5);
+        midi.clear();
+        processor.processBlock (audio, midi);
+    }
+
+    // The processor publishes the engine's step on the message thread.
     runMessageLoopFor (100);
 }
 
@@ -154,6 +185,10 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
               runMessageLoopFor (50);
           } },
         { "editor-1x-floating-window", scale100, [] (Editor& e) { sequencerMode (e).showModUnitWindow (0); } },
+        { "editor-1x-step16", scale100, {}, [] (auto& p) { playSequencerMode (p, 3); } },
+        { "editor-2x-step16", scale200, {}, [] (auto& p) { playSequencerMode (p, 3); } },
+        { "editor-1x-acid", scale100, {}, [] (auto& p) { playSequencerMode (p, 0); } },
+        { "editor-2x-acid", scale200, {}, [] (auto& p) { playSequencerMode (p, 0); } },
     };
 
     // Settings and presets of a private folder: drawing never touches the user's files.
@@ -169,6 +204,10 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         {
             processor.uiStateTree.setProperty ("bottompanel", true, nullptr);
             processor.uiStateTree.setProperty ("modsnapwndw", 0, nullptr);
+
+            if (page.beforeOpening)
+                page.beforeOpening (processor);
+
             Editor editor (processor);
             editor.handleMenuResult (page.resizeItem);
 
