@@ -22,14 +22,17 @@ namespace
         return file;
     }
 
-    // The smallest rectangle holding every pixel in which two pictures differ.
-    juce::Rectangle<int> differenceBetween (const juce::Image& a, const juce::Image& b)
+    // The smallest rectangle holding every pixel in which two pictures differ, looked for
+    // within the given area only (or everywhere).
+    juce::Rectangle<int> differenceBetween (const juce::Image& a, const juce::Image& b,
+                                            juce::Rectangle<int> within = { 0, 0, 1 << 16, 1 << 16 })
     {
         juce::Rectangle<int> area;
         bool any = false;
+        within = within.getIntersection ({ juce::jmin (a.getWidth(), b.getWidth()), juce::jmin (a.getHeight(), b.getHeight()) });
 
-        for (int y = 0; y < juce::jmin (a.getHeight(), b.getHeight()); ++y)
-            for (int x = 0; x < juce::jmin (a.getWidth(), b.getWidth()); ++x)
+        for (int y = within.getY(); y < within.getBottom(); ++y)
+            for (int x = within.getX(); x < within.getRight(); ++x)
                 if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
                 {
                     const juce::Rectangle<int> pixel (x, y, 1, 1);
@@ -71,12 +74,15 @@ TEST (SeqPanelsThroughTheVst2Entry, TheModeShowsItsPanelAndAPlayingTransportMove
     EXPECT_GT (panels.getWidth(), 500);
     EXPECT_GT (panels.getHeight(), 200);
 
-    // Playing on moves the lit step: only the LED row changes, in two cells some way apart.
+    // Playing on moves the lit step: in the upper rows of the sequencer panel only the LED row
+    // changes, in two cells some way apart. (Lower down, the modulation tiles show their
+    // running signals, so they differ too.)
+    const auto upperRows = panels.withHeight (120);
     const std::pair<const juce::Image*, const juce::Image*> runs[] = { { &acidEarly, &acidLate }, { &step16Early, &step16Late } };
 
     for (const auto& [early, late] : runs)
     {
-        const auto moved = differenceBetween (*early, *late);
+        const auto moved = differenceBetween (*early, *late, upperRows);
         EXPECT_FALSE (moved.isEmpty());
         EXPECT_LT (moved.getHeight(), 40) << moved.toString();
         EXPECT_GT (moved.getWidth(), 3 * 45) << moved.toString();

@@ -91,9 +91,13 @@ TEST_F (StepLfoPage, RandomiseWithAFixedSeedKeepsLockedAndInactiveSteps)
                 continue;
 
             if (target == 0)
+            {
                 EXPECT_FLOAT_EQ (rig.value ("_slfo_vl", step), v) << step;
+            }
             if (target == 1)
+            {
                 EXPECT_EQ (rig.value ("_slfo_w", step), std::floor (v * 12.99f)) << step;
+            }
             if (target == 3)
             {
                 EXPECT_NEAR (rig.value ("_slfo_m2_r", step), v, 1.0e-6f) << step;
@@ -103,9 +107,13 @@ TEST_F (StepLfoPage, RandomiseWithAFixedSeedKeepsLockedAndInactiveSteps)
 
         // Locked steps and steps outside the active range keep every setting.
         for (int step = 1; step <= 16; ++step)
+        {
             if (! changes (step))
+            {
                 for (const auto& [suffix, kept] : prepared)
                     EXPECT_FLOAT_EQ (rig.value (suffix, step), kept) << target << suffix << step;
+            }
+        }
     }
 }
 
@@ -132,9 +140,13 @@ TEST_F (StepLfoPage, ClearSetsEachTargetsInitialValues)
 
         // The controls show the cleared values.
         if (c.target == 1)
+        {
             EXPECT_EQ (page.stepPanel.ampSliders[0].getTextValueSuffix(), juce::String ("12"));
+        }
         if (c.target == 3)
+        {
             EXPECT_EQ (page.stepRatePanel.rateMenus[0]->getText(), juce::String ("Slave"));
+        }
     }
 
     // A range that wraps past step 16 continues at step 1.

@@ -1,7 +1,6 @@
 #include "tools/editorshots/EditorShots.h"
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
 #include "gui/main/MainMenuItemId.h"
-#include "gui/mod/ModFloatingWndw.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 #include "plugin/PlatformPaths.h"
 
@@ -112,9 +111,8 @@ void playStepPattern (PlayingProcessor& playing)
     processor.modDisplayRelay.relay();
 }
 
-// The floating modulation window's content on the step-LFO page of unit 1, over the
-// editor where the window opens.
-SheetFiles::Picture drawStepLfoWindow (int resizeItem)
+// The unit window of unit 1 on its step-LFO page, with the pattern above playing.
+SheetFiles::Picture drawStepLfoWindow (const char* name, int resizeItem)
 {
     PlayingProcessor playing;
     auto& processor = playing.processor;
@@ -122,23 +120,58 @@ SheetFiles::Picture drawStepLfoWindow (int resizeItem)
 
     Editor editor (processor);
     editor.handleMenuResult (resizeItem);
-
-    ModFloatingWndw content (processor.modLfoData, processor.modProbLfoData, processor.modStepLfoData,
-                             processor.modMpeData, processor.modSahData);
-    content.attachParameters (processor.getValueTreeState());
-    content.showUnit (0);
-    content.setBounds (editor.getLocalBounds().withSizeKeepingCentre (620, 400));
-    editor.addAndMakeVisible (content);
+    sequencerMode (editor).showModUnitWindow (0);
 
     // The lock row hands its locks over, the active range is shown and the LED moves.
-    auto& page = content.unitEditors[0]->stepLfoPage;
+    auto& page = sequencerMode (editor).floatingContent.unitEditors[0]->stepLfoPage;
     page.lockPanel.timerCallback (KwStepLfo_LockButtonPanel::lockTimer);
     page.timerCallback (KwMod_StepLfoPanel::activeRangeTimer);
     runMessageLoopFor (100);
 
-    SheetFiles::Picture picture { "editor-1x-steplfo-window", drawEditor (editor) };
-    editor.removeChildComponent (&content);
-    return picture;
+    return { name, drawEditor (editor) };
+}
+
+// All four units on, each with its own output level, two macros moved and one held.
+void switchOnAllModulation (Editor& editor)
+{
+    auto& processor = dynamic_cast<Kwvarnolt2_freeAudioProcessor&> (*editor.getAudioProcessor());
+    auto set = [&] (const juce::String& id, float value)
+    {
+        auto* parameter = processor.getValueTreeState().getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    };
+
+    for (int unit = 1; unit <= 4; ++unit)
+    {
+        set ("mod_unit" + juce::String (unit) + "_onoff", 1.0f);
+        processor.modUnitDisplayValues[unit - 1].store (0.2f * (float) unit);
+    }
+
+    set ("mod_macro2", 0.6f);
+    set ("mod_macro6", 1.0f);
+    sequencerMode (editor).modulationArea.timerCallback (KwVarn2_ModMainPanel::pollTimer);
+}
+
+// The unit window on one unit, its LFO page with a wave and settings of the unit's own.
+void showUnitWindow (Editor& editor, int unit)
+{
+    auto& processor = dynamic_cast<Kwvarnolt2_freeAudioProcessor&> (*editor.getAudioProcessor());
+    const auto prefix = "mod" + juce::String (unit + 1);
+    const float settings[][3] = { { 0.0f, 0.0f, 0.5f }, { 5.0f, 0.2f, 0.5f }, { 2.0f, 0.0f, 0.7f }, { 6.0f, 0.5f, 0.4f } };
+
+    for (auto [id, value] : { std::pair<juce::String, float> { prefix + "_lfo_wave", settings[unit][0] },
+                              { prefix + "_lfo_ph", settings[unit][1] },
+                              { prefix + "_lfo_offst", settings[unit][2] } })
+    {
+        auto* parameter = processor.getValueTreeState().getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    }
+
+    processor.modLfoData[unit].displayPhase.store (0.3);
+    processor.modDisplayRelay.relay();
+    sequencerMode (editor).showModUnitWindow (unit);
+    // The wave redraw and the phase poll run on their timers.
+    runMessageLoopFor (100);
 }
 } // namespace
 
@@ -189,6 +222,13 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         { "editor-2x-step16", scale200, {}, [] (auto& p) { playSequencerMode (p, 3); } },
         { "editor-1x-acid", scale100, {}, [] (auto& p) { playSequencerMode (p, 0); } },
         { "editor-2x-acid", scale200, {}, [] (auto& p) { playSequencerMode (p, 0); } },
+        { "editor-1x-page-mod-units-on", scale100, [] (Editor& e) { switchOnAllModulation (e); } },
+        { "editor-2x-page-mod-units-on", scale200, [] (Editor& e) { switchOnAllModulation (e); } },
+        { "editor-1x-unit-window-mod1", scale100, [] (Editor& e) { showUnitWindow (e, 0); } },
+        { "editor-1x-unit-window-mod2", scale100, [] (Editor& e) { showUnitWindow (e, 1); } },
+        { "editor-1x-unit-window-mod3", scale100, [] (Editor& e) { showUnitWindow (e, 2); } },
+        { "editor-1x-unit-window-mod4", scale100, [] (Editor& e) { showUnitWindow (e, 3); } },
+        { "editor-2x-unit-window-mod2", scale200, [] (Editor& e) { showUnitWindow (e, 1); } },
     };
 
     // Settings and presets of a private folder: drawing never touches the user's files.
@@ -218,7 +258,8 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         }
     }
 
-    pictures.push_back (drawStepLfoWindow (scale100));
+    pictures.push_back (drawStepLfoWindow ("editor-1x-unit-window-steplfo", scale100));
+    pictures.push_back (drawStepLfoWindow ("editor-2x-unit-window-steplfo", scale200));
 
     home.deleteRecursively();
     return pictures;
