@@ -48,7 +48,7 @@ public:
     void shiftSteps (bool towardsEnd, int first, int further);
 
     // Locked steps ignore presses and dropped waves.
-    void setLockFlags (const std::array<bool, numSteps>& flags) { lockFlags = flags; }
+    void setLockFlags (const std::array<bool, numSteps>& locks) { lockFlags = locks; }
 
     IndexSlider* findStepSlider (juce::Point<int> position) const;
 
