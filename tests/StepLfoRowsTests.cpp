@@ -3,6 +3,8 @@
 #include "gui/mod/WaveSelButton.h"
 #include "gui/seq/StepShift.h"
 
+#include <functional>
+
 namespace
 {
 using Rect = juce::Rectangle<int>;
@@ -522,4 +524,49 @@ TEST_F (StepLfoRows, WaveSelectorAndStripControlsFollowTheirParameters)
         EXPECT_EQ (strip.getActiveRange().first, first) << start;
         EXPECT_EQ (strip.getActiveRange().further, further) << size;
     }
+}
+
+TEST_F (StepLfoRows, BindingToAnotherUnitLeavesTheFirstUnitAlone)
+{
+    // The page of unit 2 bound again, now to unit 4: every control writes unit 4 only,
+    // and unit 2's parameters no longer move the controls.
+    page.attachParameters (rig.state(), 3);
+    auto& rates = page.stepRatePanel;
+
+    struct Case
+    {
+        juce::String suffix;
+        int step;
+        float written;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        { "_slfo_vl", 1, 0.75f, [&] { page.stepPanel.setStepAmplitude (0.75f, 0); } },
+        { "_slfo_w", 2, 5.0f, [&] { page.stepPanel.setStepWave (5, 1); } },
+        { "_slfo_lk", 3, 1.0f, [&] { page.lockPanel.setStep (2, true); } },
+        { "_slfo_on", 4, 0.0f, [&] { page.onOffPanel.setStep (3, false); } },
+        { "_slfo_m2_r", 5, 0.8f, [&] { rates.rateKnobs[4].setValue (0.8, juce::sendNotificationSync); } },
+        { "_slfo_m1_r", 6, 3.0f, [&] { rates.rateMenus[5]->setSelectedItemIndex (3, juce::sendNotificationSync); } },
+        { "_slfo_start", 0, 4.0f, [&] { page.controlPanel.startKnob.setValue (4.0, juce::sendNotificationSync); } },
+        { "_slfo_spd", 0, 2.0f, [&] { page.controlPanel.speedBox.setSelectedItemIndex (2, juce::sendNotificationSync); } },
+        { "_slfo_wave", 0, 3.0f, [&] { page.waveSelectPanel.getButton (3).setToggleState (true, juce::sendNotificationSync); } },
+    };
+
+    const auto value = [this] (int unit, const Case& c)
+    {
+        const auto id = "mod" + juce::String (unit) + c.suffix + (c.step > 0 ? juce::String (c.step) : juce::String());
+        return rig.state().getRawParameterValue (id)->load();
+    };
+
+    for (const auto& c : cases)
+    {
+        const float unit2Before = value (2, c);
+        c.edit();
+        EXPECT_FLOAT_EQ (value (4, c), c.written) << c.suffix;
+        EXPECT_FLOAT_EQ (value (2, c), unit2Before) << c.suffix;
+    }
+
+    // Unit 2's amplitude of step 1 changes from outside: the control keeps unit 4's.
+    rig.set ("_slfo_vl", 1, 0.2f);
+    EXPECT_FLOAT_EQ ((float) page.stepPanel.ampSliders[0].getValue(), 0.75f);
 }

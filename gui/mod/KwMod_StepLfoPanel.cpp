@@ -178,10 +178,10 @@ void KwMod_StepLfoPanel::valueChanged (juce::Value& changed)
     actionRequest = noRequest;
 }
 
-void KwMod_StepLfoPanel::setLockFlags (const std::array<bool, numSteps>& flags)
+void KwMod_StepLfoPanel::setLockFlags (const std::array<bool, numSteps>& locks)
 {
-    lockFlags = flags;
-    stepPanel.setLockFlags (flags);
+    lockFlags = locks;
+    stepPanel.setLockFlags (locks);
 }
 
 //==============================================================================

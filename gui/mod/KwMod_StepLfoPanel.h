@@ -41,7 +41,7 @@ public:
 
     // The locks as the lock row reports them; the wave and amplitude row keeps dropped
     // waves and presses off locked steps.
-    void setLockFlags (const std::array<bool, numSteps>& flags);
+    void setLockFlags (const std::array<bool, numSteps>& locks);
 
     // Opens the preset menu at the mouse, without blocking.
     void showPresetMenu();
