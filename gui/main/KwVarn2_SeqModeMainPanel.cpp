@@ -21,6 +21,8 @@ juce::Rectangle<int> KwVarn2_SeqModeMainPanel::roundedRect (juce::Rectangle<floa
 
 KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     : acidPanel (sources.stepPosition),
+      darkPanel (sources.stepPosition),
+      m5816Panel (sources.stepPosition),
       step16Panel (sources.stepPosition),
       snapshotPanel (sources.chainPosition, sources.midiMapState),
       modulationArea (sources.uiState, sources.modRecords.displayValues),
@@ -33,6 +35,9 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     auto& parameters = sources.parameters;
     colourMode = sources.colourMode;
 
+    addAndMakeVisible (stripHolder);
+    stripHolder.attachSeqCtrlKnobs (parameters);
+
     addAndMakeVisible (clockPanel);
     clockPanel.attachParameters (parameters);
 
@@ -42,6 +47,8 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     sequencerTabs.setOutline (0);
 
     sequencerPanels[0] = &acidPanel;
+    sequencerPanels[1] = &darkPanel;
+    sequencerPanels[2] = &m5816Panel;
     sequencerPanels[3] = &step16Panel;
 
     for (int mode = 0; mode < numModes; ++mode)
@@ -49,6 +56,8 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
                               sequencerPanels[(size_t) mode], false);
 
     acidPanel.attachParameters (parameters);
+    darkPanel.attachParameters (parameters);
+    m5816Panel.attachParameters (parameters);
     step16Panel.attachParameters (parameters);
 
     followGlobalStepModes (parameters);
@@ -122,12 +131,14 @@ void KwVarn2_SeqModeMainPanel::applyGlobalStepModes (int selector, int mode)
     // Selector 0 rules the per-step velocity rows of the M5816 and Step16 panels and the
     // velocity knobs of the Euclid tracks, selector 1 the gate rows and gate knobs.
     stepRowsEnabled[(size_t) selector] = (mode == 1);
+    (selector == 0 ? m5816Panel.velocityRow : m5816Panel.gateRow).setEnabled (mode == 1);
     (selector == 0 ? step16Panel.velocityRow : step16Panel.gateRow).setEnabled (mode == 1);
 }
 
 void KwVarn2_SeqModeMainPanel::selectSequencerTab (int index)
 {
     sequencerTabs.setCurrentTabIndex (index);
+    stripHolder.showStripOfMode (index);
 }
 
 void KwVarn2_SeqModeMainPanel::selectBottomTab (int index)
@@ -198,6 +209,9 @@ void KwVarn2_SeqModeMainPanel::updateColourMode()
             seqPanel->updateColourMode();
         }
 
+    stripHolder.colourMode = colourMode;
+    stripHolder.repaint();
+
     repaint();
 }
 
@@ -215,6 +229,7 @@ void KwVarn2_SeqModeMainPanel::resized()
 
     // The floating window is a child of the editor, so the rectangle computed here is its
     // place in the editor.
+    stripHolder.setBounds (stripHolderBounds);
     clockPanel.setBounds (clockBounds);
     sequencerTabs.setBounds (sequencerTabsBounds);
     modeStrip.setBounds (modeStripBounds);

@@ -10,7 +10,10 @@
 #include "gui/main/KwVarn2_MidiMapMainPanel.h"
 #include "gui/main/BottomModSelPanel.h"
 #include "gui/main/MyDocumentWindow.h"
+#include "gui/seq/CtrlPanel.h"
 #include "gui/seq/KwVarn2_AcidPanel.h"
+#include "gui/seq/KwVarn2_DarkPanel.h"
+#include "gui/seq/KwVarn2_M5816Panel.h"
 #include "gui/seq/KwVarn2_Step16Panel.h"
 #include "gui/mod/KwVarn2_ModMainPanel.h"
 #include "gui/mod/ModFloatingWndw.h"
@@ -49,7 +52,8 @@ public:
     void resized() override;
     void updateColourMode() override;
 
-    // Brings the panel of a sequencer mode to the front; an index outside the modes shows none.
+    // Brings the panel and the control strip of a sequencer mode to the front; an index
+    // outside the modes shows no panel and leaves the strip.
     void selectSequencerTab (int index);
     // Shows a bottom page (clamped to 0..3) and keeps the choice in "modsnapwndw".
     void selectBottomTab (int index);
@@ -77,9 +81,12 @@ public:
     juce::Rectangle<int> stripHolderBounds, clockBounds, sequencerTabsBounds, modeStripBounds, bottomTabsBounds,
         windowBounds;
 
+    CtrlPanel stripHolder;
     ModeButton2 modeStrip;
     // The sequencer panels built so far; the tabs below show them and go first.
     KwVarn2_AcidPanel acidPanel;
+    KwVarn2_DarkPanel darkPanel;
+    KwVarn2_M5816Panel m5816Panel;
     KwVarn2_Step16Panel step16Panel;
     juce::TabbedComponent sequencerTabs { juce::TabbedButtonBar::TabsAtTop };
     // The sequencer panels in mode order: Acid, Dark, M5816, Step16, Hexa, Euclid.

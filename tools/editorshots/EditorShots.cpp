@@ -14,14 +14,24 @@ namespace
 {
 using Editor = Kwvarnolt2_freeAudioProcessorEditor;
 
+using Processor = Kwvarnolt2_freeAudioProcessor;
+
 struct Page
 {
     const char* name;
     int resizeItem;                              // the "Resize" menu item the page opens at
     std::function<void (Editor&)> prepare;       // brings the editor into the page's state
     // Brings the plug-in into the page's state before the editor opens.
-    std::function<void (Kwvarnolt2_freeAudioProcessor&)> beforeOpening = {};
+    std::function<void (Processor&)> beforeOpening = {};
 };
+
+// A step value that arrives while the sequencer panel is on screen lights its lamp; the
+// pages are drawn off screen, so the Dark page hands it on as the screen would.
+void showPlayedDarkStep (Editor& editor)
+{
+    auto& processor = dynamic_cast<Processor&> (*editor.getAudioProcessor());
+    editor.getMainPanel()->seqModePanel->darkPanel.showStep ((int) processor.stepDisplay.getValue());
+}
 
 juce::Image drawEditor (Editor& editor)
 {
@@ -38,12 +48,17 @@ void clickMenuBarButton (Editor& editor, KwVarnolt2_MenuPanel::Element element)
     runMessageLoopFor (100);
 }
 
-// Chooses a sequencer mode and plays its engine for a few steps with a running transport, so
-// the editor opens on that mode's panel with the engine's step lit.
-void playSequencerMode (Kwvarnolt2_freeAudioProcessor& processor, int mode)
+void chooseSequencerMode (Processor& processor, int mode)
 {
     auto* parameter = processor.getValueTreeState().getParameter ("seq_mode");
     parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) mode));
+}
+
+// Chooses a sequencer mode and plays its engine for a few steps with a running transport, so
+// the editor opens on that mode's panel with the engine's step lit.
+void playSequencerMode (Processor& processor, int mode)
+{
+    chooseSequencerMode (processor, mode);
 
     // The processor hands its first play head on to its engine for good: one for all pages.
     static FakePlayHead playHead;
@@ -218,10 +233,21 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
               runMessageLoopFor (50);
           } },
         { "editor-1x-floating-window", scale100, [] (Editor& e) { sequencerMode (e).showModUnitWindow (0); } },
+        // Each mode's control strip, before any engine has played.
+        { "editor-1x-mode-acid", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 0); } },
+        { "editor-1x-mode-dark", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 1); } },
+        { "editor-1x-mode-m5816", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 2); } },
+        { "editor-1x-mode-step16", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 3); } },
+        { "editor-1x-mode-hexa", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 4); } },
+        { "editor-1x-mode-euclid", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 5); } },
         { "editor-1x-step16", scale100, {}, [] (auto& p) { playSequencerMode (p, 3); } },
         { "editor-2x-step16", scale200, {}, [] (auto& p) { playSequencerMode (p, 3); } },
         { "editor-1x-acid", scale100, {}, [] (auto& p) { playSequencerMode (p, 0); } },
         { "editor-2x-acid", scale200, {}, [] (auto& p) { playSequencerMode (p, 0); } },
+        { "editor-1x-m5816", scale100, {}, [] (auto& p) { playSequencerMode (p, 2); } },
+        { "editor-2x-m5816", scale200, {}, [] (auto& p) { playSequencerMode (p, 2); } },
+        { "editor-1x-dark", scale100, showPlayedDarkStep, [] (auto& p) { playSequencerMode (p, 1); } },
+        { "editor-2x-dark", scale200, showPlayedDarkStep, [] (auto& p) { playSequencerMode (p, 1); } },
         { "editor-1x-page-mod-units-on", scale100, [] (Editor& e) { switchOnAllModulation (e); } },
         { "editor-2x-page-mod-units-on", scale200, [] (Editor& e) { switchOnAllModulation (e); } },
         { "editor-1x-unit-window-mod1", scale100, [] (Editor& e) { showUnitWindow (e, 0); } },
@@ -244,6 +270,7 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         {
             processor.uiStateTree.setProperty ("bottompanel", true, nullptr);
             processor.uiStateTree.setProperty ("modsnapwndw", 0, nullptr);
+            chooseSequencerMode (processor, 0);
 
             if (page.beforeOpening)
                 page.beforeOpening (processor);

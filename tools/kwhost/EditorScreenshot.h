@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,9 @@ public:
         int width = 0, height = 0;
     };
 
+    // whileOpen, when given, runs once the editor has come up, before the picture settles;
+    // then each of the clicks is made and settles in turn.
     static Result take (AEffect& effect, float scale, const std::string& pngPath,
+                        const std::function<void()>& whileOpen = {},
                         const std::vector<std::pair<int, int>>& clicks = {});
 };
