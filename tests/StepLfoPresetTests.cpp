@@ -251,13 +251,19 @@ TEST_F (StepLfoPresets, FailedWritesAreReportedAndChangeNothing)
     editPattern (rig, 0.37f);
     const auto existing = folder.add ("Keep.kwtndl3", "old");
 
-    // A folder that has gone away is not made again when saving over a file.
-    presets().currentPresetFile = folder.root.getChildFile ("Gone/Lost.kwtndl3").getFullPathName();
+    // Saving over a file whose folder has gone away makes the folder again.
+    presets().currentPresetFile = folder.root.getChildFile ("Gone/Found.kwtndl3").getFullPathName();
+    rig.page.handleMenuResult (ModPagePresets::saveItem);
+    EXPECT_TRUE (readXml (folder.root.getChildFile ("Gone/Found.kwtndl3")) != nullptr);
+    EXPECT_TRUE (rig.editor.failures.isEmpty());
+    folder.root.getChildFile ("Gone").deleteRecursively();
+
+    // Saving over a file whose "folder" is a file fails and is reported.
+    presets().currentPresetFile = existing.getChildFile ("Lost.kwtndl3").getFullPathName();
     presets().presetName = "Lost";
     rig.page.handleMenuResult (ModPagePresets::saveItem);
     ASSERT_EQ (rig.editor.failures.size(), 1);
     EXPECT_TRUE (rig.editor.failures[0].contains ("Lost"));
-    EXPECT_FALSE (folder.root.getChildFile ("Gone").exists());
 
     // A save as into a "folder" that is a file fails; name and current file stay.
     presets().currentPresetFile = existing.getFullPathName();

@@ -150,12 +150,12 @@ void ModPagePresets::saveOver()
     juce::WeakReference<ModPagePresets> self (this);
     const juce::File target (currentPresetFile);
 
-    // The file keeps the name the pattern has now. A folder that has gone away is
-    // reported, not silently made again.
+    // The file keeps the name the pattern has now; a folder that has gone away since
+    // the file was loaded is made again.
     confirmOverwrite ([self, target]
                       {
                           if (self != nullptr)
-                              self->write (target, self->presetName.toString(), false);
+                              self->write (target, self->presetName.toString(), true);
                       });
 }
 
