@@ -44,6 +44,8 @@ public:
 
     // Shows a notice over the whole editor until it is clicked; it replaces any earlier one.
     void showMessage (const juce::String& text, juce::Colour fill, juce::Colour textColour);
+    // A file that could not be written or read, as a notice in the message window.
+    void reportFailure (const juce::String& text) override;
 
     //==============================================================================
     // Menus and whole-plug-in presets (Kwvarnolt2_freeAudioProcessorEditorPresets.cpp).
@@ -74,8 +76,6 @@ public:
     void filesDropped (const juce::StringArray& files, int x, int y) override;
 
     KwMessageWindow* getMessageWindow() const noexcept override { return messageWindow.get(); }
-    // Shows the failure in the message window.
-    void reportFailure (const juce::String& text) override;
     KwVarnolt2_MainPanel* getMainPanel() const noexcept { return mainPanel.get(); }
     Kwvarnolt2_freeAudioProcessor& getProcessor() const noexcept { return audioProcessor; }
     PresetArchiveOperations& getPresetOperations() noexcept { return presetOperations; }
