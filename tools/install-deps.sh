@@ -6,6 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     juce-modules-source
     libfreetype-dev libasound2-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libgl-dev
+    libxtst-dev
     zlib1g-dev
     libgtest-dev libbenchmark-dev
     # a private X server with a small window manager for the editor's host-level tests

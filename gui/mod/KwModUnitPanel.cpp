@@ -1,13 +1,15 @@
 #include "gui/mod/KwModUnitPanel.h"
 
-KwModUnitPanel::KwModUnitPanel (int index, ModLfoData& lfoData, ModProbLfoData& probLfoData, ModStepLfoData&,
+KwModUnitPanel::KwModUnitPanel (int index, ModLfoData& lfoData, ModProbLfoData& probLfoData, ModStepLfoData& stepLfoData,
                                 ModMpeData& mpeData, ModSahData& sahData)
-    : unitIndex (index), lfoPage (lfoData), probLfoPage (probLfoData), sahPage (sahData), mpePage (mpeData)
+    : unitIndex (index), lfoPage (lfoData), probLfoPage (probLfoData), sahPage (sahData), mpePage (mpeData),
+      stepLfoPage (stepLfoData)
 {
     kindPages[lfoKind] = &lfoPage;
     kindPages[probLfoKind] = &probLfoPage;
     kindPages[sahKind] = &sahPage;
     kindPages[mpeKind] = &mpePage;
+    kindPages[stepLfoKind] = &stepLfoPage;
 
     for (auto* page : kindPages)
         if (page != nullptr)
@@ -74,6 +76,7 @@ void KwModUnitPanel::attachParameters (juce::AudioProcessorValueTreeState& state
     probLfoPage.attachParameters (state, unitIndex);
     sahPage.attachParameters (state, unitIndex);
     mpePage.attachParameters (state, unitIndex);
+    stepLfoPage.attachParameters (state, unitIndex);
 
     selectTabOfType();
 }

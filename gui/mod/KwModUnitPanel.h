@@ -5,6 +5,7 @@
 #include "gui/mod/KwMod_ProbLfoPanel.h"
 #include "gui/mod/KwMod_SahPanel.h"
 #include "gui/mod/KwMod2_MpePanel.h"
+#include "gui/mod/KwMod_StepLfoPanel.h"
 #include "gui/mod/LfoUnitPanel.h"
 #include "gui/mod/ModTabComp.h"
 #include "engine/mod/ModLfoData.h"
@@ -67,6 +68,7 @@ public:
     KwMod_ProbLfoPanel probLfoPage;
     KwMod_SahPanel sahPage;
     KwMod2_MpePanel mpePage;
+    KwMod_StepLfoPanel stepLfoPage;
     ModTabComp tabs;
     juce::Slider typeSlider;
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> typeAttachment;

@@ -5,6 +5,7 @@
 #include "plugin/PlatformPaths.h"
 
 #include "MessageLoop.h"
+#include "PlayingProcessor.h"
 #include "SequencerTestRig.h"
 
 #include <functional>
@@ -120,6 +121,59 @@ void showBottomPage (Editor& editor, int page)
 {
     sequencerMode (editor).bottomSelector.buttons[page].triggerClick();
     runMessageLoopFor (50);
+}
+
+void setParameter (Kwvarnolt2_freeAudioProcessor& processor, const juce::String& id, float plainValue)
+{
+    auto* parameter = processor.getValueTreeState().getParameter (id);
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+}
+
+// A step pattern of unit 1 with shapes, levels, switched-off and locked steps and a
+// shorter active range, played until the engine is on its eleventh step.
+void playStepPattern (PlayingProcessor& playing)
+{
+    auto& processor = playing.processor;
+    const int waves[] = { 0, 2, 4, 6, 8, 10, 12, 1, 3, 5, 7, 9, 11, 0, 4, 10 };
+
+    for (int i = 0; i < 16; ++i)
+    {
+        const auto step = juce::String (i + 1);
+        setParameter (processor, "mod1_slfo_w" + step, (float) waves[i]);
+        setParameter (processor, "mod1_slfo_vl" + step, 0.3f + 0.65f * std::abs (std::sin (0.45f * (float) i)));
+        setParameter (processor, "mod1_slfo_on" + step, i % 5 == 3 ? 0.0f : 1.0f);
+        setParameter (processor, "mod1_slfo_lk" + step, i == 2 || i == 9 ? 1.0f : 0.0f);
+        setParameter (processor, "mod1_slfo_m1_r" + step, (float) ((i * 3) % 26));
+    }
+
+    setParameter (processor, "mod_unit1_type", 2.0f);
+    setParameter (processor, "mod1_slfo_spd", 3.0f);
+    setParameter (processor, "mod1_slfo_size", 13.0f);
+
+    while (processor.modStepLfoData[0].displayStep.load() != 10)
+        playing.runBlocks (1);
+
+    processor.modDisplayRelay.relay();
+}
+
+// The unit window of unit 1 on its step-LFO page, with the pattern above playing.
+SheetFiles::Picture drawStepLfoWindow (const char* name, int resizeItem)
+{
+    PlayingProcessor playing;
+    auto& processor = playing.processor;
+    playStepPattern (playing);
+
+    Editor editor (processor);
+    editor.handleMenuResult (resizeItem);
+    sequencerMode (editor).showModUnitWindow (0);
+
+    // The lock row hands its locks over, the active range is shown and the LED moves.
+    auto& page = sequencerMode (editor).floatingContent.unitEditors[0]->stepLfoPage;
+    page.lockPanel.timerCallback (KwStepLfo_LockButtonPanel::lockTimer);
+    page.timerCallback (KwMod_StepLfoPanel::activeRangeTimer);
+    runMessageLoopFor (100);
+
+    return { name, drawEditor (editor) };
 }
 
 // All four units on, each with its own output level, two macros moved and one held.
@@ -371,6 +425,9 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
             pictures.push_back ({ page.name, drawEditor (editor) });
         }
     }
+
+    pictures.push_back (drawStepLfoWindow ("editor-1x-unit-window-steplfo", scale100));
+    pictures.push_back (drawStepLfoWindow ("editor-2x-unit-window-steplfo", scale200));
 
     home.deleteRecursively();
     return pictures;
