@@ -10,7 +10,7 @@ namespace SeqModeArea
 {
     inline KwVarn2_SeqModeMainPanel::Sources sourcesOf (Kwvarnolt2_freeAudioProcessor& p)
     {
-        return { p.getValueTreeState(), p.uiStateTree, p.colorMode, p.stepDisplay, p.chainPositionDisplay, p.midiMapState };
+        return { p.getValueTreeState(), p.uiStateTree, p.colorMode, p.stepDisplay, p.chainPositionDisplay, p.midiMapState, &p.euclidSeqData };
     }
 
     inline juce::RangedAudioParameter& parameter (Kwvarnolt2_freeAudioProcessor& p, const juce::String& id)

@@ -20,7 +20,9 @@ juce::Rectangle<int> KwVarn2_SeqModeMainPanel::roundedRect (juce::Rectangle<floa
 }
 
 KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
-    : snapshotPanel (sources.chainPosition, sources.midiMapState),
+    : hexaPanel (sources.stepPosition),
+      euclidPanel (sources.euclidData, sources.stepPosition),
+      snapshotPanel (sources.chainPosition, sources.midiMapState),
       midiTrigPanel (sources.midiMapState),
       midiMapOverview (sources.midiMapState),
       uiState (sources.uiState),
@@ -37,9 +39,15 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     addAndMakeVisible (sequencerTabs);
     sequencerTabs.setOutline (0);
 
+    sequencerPanels[ModeButton2::hexaMode] = &hexaPanel;
+    sequencerPanels[ModeButton2::euclidMode] = &euclidPanel;
+
     for (int mode = 0; mode < numModes; ++mode)
         sequencerTabs.addTab (sequencerTabNames[mode], palette->forMode (KwColourPalette::seqPanelBackground, colourMode),
                               sequencerPanels[(size_t) mode], false);
+
+    hexaPanel.attachParameters (parameters);
+    euclidPanel.attachParameters (parameters);
 
     followGlobalStepModes (parameters);
 
@@ -102,11 +110,18 @@ void KwVarn2_SeqModeMainPanel::applyGlobalStepModes (int selector, int mode)
     // Selector 0 rules the per-step velocity rows of the M5816 and Step16 panels and the
     // velocity knobs of the Euclid tracks, selector 1 the gate rows and gate knobs.
     stepRowsEnabled[(size_t) selector] = (mode == 1);
+    euclidPanel.setStepKnobsEnabled (selector, mode == 1);
 }
 
 void KwVarn2_SeqModeMainPanel::selectSequencerTab (int index)
 {
     sequencerTabs.setCurrentTabIndex (index);
+    updateHexaPitchNames();
+}
+
+void KwVarn2_SeqModeMainPanel::updateHexaPitchNames()
+{
+    hexaPanel.hexagonPanel.updatePitchNames();
 }
 
 void KwVarn2_SeqModeMainPanel::selectBottomTab (int index)

@@ -10,6 +10,8 @@
 #include "gui/main/KwVarn2_MidiMapMainPanel.h"
 #include "gui/main/BottomModSelPanel.h"
 #include "gui/main/MyDocumentWindow.h"
+#include "gui/seq/KwVarn2_HexaPanel.h"
+#include "gui/seq/KwVarn2_EuclidPanel.h"
 
 #include <array>
 
@@ -34,6 +36,7 @@ public:
         juce::Value stepPosition;      // the step being played, for the sequencer panels
         juce::Value chainPosition;     // the chainer's position, for the snapshot panel
         juce::ValueTree midiMapState;
+        EuclidSeqData* euclidData = nullptr;   // the patterns the Euclid engine plays
     };
 
     explicit KwVarn2_SeqModeMainPanel (const Sources& sources);
@@ -45,6 +48,8 @@ public:
 
     // Brings the panel of a sequencer mode to the front; an index outside the modes shows none.
     void selectSequencerTab (int index);
+    // The Hexa hexagon names its pitches again after the main panel's scale.
+    void updateHexaPitchNames();
     // Shows a bottom page (clamped to 0..3) and keeps the choice in "modsnapwndw".
     void selectBottomTab (int index);
     // Shows the floating window for a modulation unit (0..3), switches it to that unit, or
@@ -73,6 +78,8 @@ public:
     juce::TabbedComponent sequencerTabs { juce::TabbedButtonBar::TabsAtTop };
     // The sequencer panels in mode order: Acid, Dark, M5816, Step16, Hexa, Euclid.
     std::array<juce::Component*, numModes> sequencerPanels {};
+    KwVarn2_HexaPanel hexaPanel;
+    KwVarn2_EuclidPanel euclidPanel;
     ClockSetPanel clockPanel;
     KwVarn2_SnapMainPanel snapshotPanel;
     juce::Component* modulationArea = nullptr;

@@ -5,6 +5,7 @@
 #include "plugin/PlatformPaths.h"
 
 #include "MessageLoop.h"
+#include "SequencerTestRig.h"
 
 #include <functional>
 
@@ -44,6 +45,38 @@ void showBottomPage (Editor& editor, int page)
 {
     sequencerMode (editor).bottomSelector.buttons[page].triggerClick();
     runMessageLoopFor (50);
+}
+// Plays the sequencer in a mode for about a bar, as a host does, then hands the editor what
+// the engine published. A page drawn off screen does not follow published values by itself,
+// so the step marker and the Euclid patterns are passed on here.
+void playMode (Editor& editor, int mode)
+{
+    auto& processor = editor.getProcessor();
+    auto* modeParameter = processor.getValueTreeState().getParameter ("seq_mode");
+    modeParameter->setValueNotifyingHost (modeParameter->convertTo0to1 ((float) mode));
+
+    FakePlayHead playHead;
+    juce::AudioBuffer<float> audio (2, 512);
+    juce::MidiBuffer midi;
+    processor.setPlayHead (&playHead);
+    processor.prepareToPlay (44100.0, 512);
+
+    for (int block = 0; block < 150; ++block)
+    {
+        playHead.ppq = (double) block * 512.0 / 22050.0;
+        midi.clear();
+        processor.processBlock (audio, midi);
+    }
+
+    processor.setPlayHead (nullptr);
+    const int step = (int) processor.getMainEngine()->stepDisplay.load();
+    processor.stepDisplay = step;
+    runMessageLoopFor (50);
+
+    auto& area = sequencerMode (editor);
+    area.hexaPanel.hexagonPanel.showStep (step);
+    area.euclidPanel.rhythmDisplay.takePublishedPatterns();
+    area.euclidPanel.rhythmDisplay.renderImage (true, step);
 }
 } // namespace
 
@@ -90,6 +123,10 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
               runMessageLoopFor (50);
           } },
         { "editor-1x-floating-window", scale100, [] (Editor& e) { sequencerMode (e).showModUnitWindow (0); } },
+        { "editor-1x-hexa-playing", scale100, [] (Editor& e) { playMode (e, 4); } },
+        { "editor-2x-hexa-playing", scale200, [] (Editor& e) { playMode (e, 4); } },
+        { "editor-1x-euclid-playing", scale100, [] (Editor& e) { playMode (e, 5); } },
+        { "editor-2x-euclid-playing", scale200, [] (Editor& e) { playMode (e, 5); } },
     };
 
     // Settings and presets of a private folder: drawing never touches the user's files.
