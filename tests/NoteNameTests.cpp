@@ -51,9 +51,10 @@ TEST (PitchNoteNames, NamesAfterTheScale)
         { 40.0, false, false, 0, identity, "C" },  { -1.0, false, false, 0, identity, "--" },
         // The initial scale names like no scale.
         { 4.0, true, false, 0, identity, "E" },    { 12.0, true, false, 0, identity, "C" },
-        // An entry the scale drops, and the same entry moved by the root.
+        // An entry the scale drops stays dropped, whatever the root and its shift.
         { 0.0, true, false, 0, withEntry (0, -1), "--" },
-        { 5.0, true, false, 5, withEntry (0, -1), "E" },
+        { 5.0, true, false, 5, withEntry (0, -1), "--" },
+        { 0.0, true, true, 3, withEntry (0, -1), "--" },
         // Entry 12 lands on the root.
         { 7.0, true, false, 7, withEntry (0, 12), "G" },
         // Root shift: the pitch is a degree above the root; without it an absolute note.

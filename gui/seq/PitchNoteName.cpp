@@ -13,11 +13,16 @@ juce::String noteNameForPitch (double pitch, const ScaleDisplayMap* scale)
 
     if (scale != nullptr)
     {
-        // Pitch classes index the map, so they must not go negative; the note may, and
-        // then names a pitch the scale leaves out.
+        // Pitch classes index the map, so they must not go negative.
         const int pitchClass = scale->rootShift ? ((value % 12) + 12) % 12
                                                 : std::max (0, value - scale->root + 12) % 12;
-        note = (scale->map[(size_t) pitchClass] + scale->root) % 12;
+        const int entry = scale->map[(size_t) pitchClass];
+
+        // A pitch the scale drops stays dropped, whatever the root.
+        if (entry < 0)
+            return "--";
+
+        note = (entry + scale->root) % 12;
     }
 
     if (note < 0)

@@ -1,0 +1,92 @@
+// The editor as a host opens it, once per sequencer mode: every mode that has its page draws
+// it, and no two pages look alike. Modes whose page is still missing show the empty tab.
+#include "HostRun.h"
+#include "XvfbDisplay.h"
+#include "tests/SeqModeAreaFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    // The sequencer area of a 1x picture, inside the frame around it.
+    const juce::Rectangle<int> sequencerArea { 210, 55, 905, 305 };
+
+    bool isUniform (const juce::Image& image)
+    {
+        const auto first = image.getPixelAt (0, 0);
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (image.getPixelAt (x, y) != first)
+                    return false;
+        return true;
+    }
+
+    bool samePixels (const juce::Image& a, const juce::Image& b)
+    {
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                    return false;
+        return true;
+    }
+}
+
+TEST (EditorThroughTheVst2Entry, EachSequencerModeShowsItsOwnPage)
+{
+    constexpr int numModes = KwVarn2_SeqModeMainPanel::numModes;
+
+    // Which modes the sequencer-mode area has a page for.
+    std::array<bool, numModes> hasPage {};
+    {
+        SeqModeArea::Fixture area;
+        for (int m = 0; m < numModes; ++m)
+            hasPage[(size_t) m] = area.panel.sequencerPanels[(size_t) m] != nullptr;
+    }
+    EXPECT_TRUE (hasPage[ModeButton2::hexaMode] && hasPage[ModeButton2::euclidMode]);
+
+    XvfbDisplay display (1400, 900);
+    if (! display.isRunning())
+        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
+
+    const auto folder = juce::File::createTempFile ("mode-pages");
+    ASSERT_TRUE (folder.createDirectory());
+    std::array<juce::Image, numModes> pages;
+
+    for (int m = 0; m < numModes; ++m)
+    {
+        const auto state = folder.getChildFile ("mode" + juce::String (m) + ".chunk");
+        {
+            Kwvarnolt2_freeAudioProcessor processor;
+            SeqModeArea::setFromHost (processor, "seq_mode", (float) m);
+            juce::MemoryBlock chunk;
+            processor.getStateInformation (chunk);
+            ASSERT_TRUE (state.replaceWithData (chunk.getData(), chunk.getSize()));
+        }
+
+        const auto shot = folder.getChildFile ("mode" + juce::String (m) + ".png");
+        const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--screenshot", shot.getFullPathName(), "--load-state",
+                                    state.getFullPathName() },
+                                  { "DISPLAY=" + display.name() });
+        ASSERT_EQ (run.exitCode, 0) << "mode " << m << "\n" << run.output;
+
+        const auto image = juce::ImageFileFormat::loadFrom (shot);
+        ASSERT_TRUE (image.isValid()) << m;
+        ASSERT_EQ (image.getWidth(), 1140) << m;
+        pages[(size_t) m] = image.getClippedImage (sequencerArea).createCopy();
+    }
+
+    for (int m = 0; m < numModes; ++m)
+    {
+        EXPECT_EQ (isUniform (pages[(size_t) m]), ! hasPage[(size_t) m]) << "mode " << m;
+
+        for (int other = 0; other < m; ++other)
+        {
+            if (hasPage[(size_t) m] || hasPage[(size_t) other])
+            {
+                EXPECT_FALSE (samePixels (pages[(size_t) m], pages[(size_t) other])) << "modes " << other << " and " << m;
+            }
+        }
+    }
+
+    folder.deleteRecursively();
+}
