@@ -2,7 +2,7 @@
 // preview against what the engine plays, the rings of the rhythm display and its markers,
 // the patterns the engine publishes, and the strips' random and initial rhythms.
 #include <gtest/gtest.h>
-#include "tests/SeqPanelTestSupport.h"
+#include "tests/SeqPageRig.h"
 #include "tests/EngineDriver.h"
 #include "gui/seq/KwVarn2_EuclidPanel.h"
 #include "gui/main/KwVarnolt2_MainPanel.h"
@@ -14,18 +14,16 @@ using Pattern = std::vector<int>;
 
 namespace
 {
-    // The Euclid page inside the editor, attached to the plug-in's parameters.
-    struct EuclidRig
+    // The Euclid page inside the editor, attached to the plug-in's parameters, its random
+    // source seeded.
+    struct EuclidRig : SeqPanelTest::PageRig<KwVarn2_EuclidPanel>
     {
-        EuclidRig (int w = 1000, int h = 400)
+        EuclidRig()
+            : PageRig ([] (Kwvarnolt2_freeAudioProcessor& p, juce::Value& step) { return KwVarn2_EuclidPanel (&p.euclidSeqData, step); },
+                       1000, 400)
         {
-            plugin.editor.addAndMakeVisible (panel);
-            panel.setBounds (0, 0, w, h);
-            panel.attachParameters (plugin.state());
-            panel.trackRandom.setSeed (77);
+            page.trackRandom.setSeed (77);
         }
-
-        ~EuclidRig() { plugin.editor.removeChildComponent (&panel); }
 
         juce::String id (int track, const char* suffix) { return "euclid_trk" + juce::String (track) + suffix; }
 
@@ -34,16 +32,7 @@ namespace
             return { plugin.value (id (track, "_steps")), plugin.value (id (track, "_pulse")), plugin.value (id (track, "_rot")) };
         }
 
-        void pressRandomButton (int track, bool right)
-        {
-            auto& button = panel.trackStrips[track - 1].randomiseButton;
-            button.mouseDown (mouseAt (button, { 3.0f, 3.0f }, right ? juce::ModifierKeys::rightButtonModifier
-                                                                     : juce::ModifierKeys::leftButtonModifier));
-        }
-
-        SeqPanelTest::Plugin plugin;
-        juce::Value stepDisplay { -1 };
-        KwVarn2_EuclidPanel panel { &plugin.processor.euclidSeqData, stepDisplay };
+        void pressRandomButton (int track, bool right) { press (page.trackStrips[track - 1].randomiseButton, right); }
     };
 
     Pattern pattern (const char* text)
@@ -101,7 +90,7 @@ TEST (SeqEuclidPanel, LayoutOfTheWorkedSizes)
 TEST (SeqEuclidPanel, ValueTextsOfTheTrackKnobs)
 {
     EuclidRig rig;
-    auto& strip = rig.panel.trackStrips[2];
+    auto& strip = rig.page.trackStrips[2];
     using S = EuclidSeq_TrkCtrlPanel;
 
     struct Case { juce::Slider& knob; double value; const char* text; };
@@ -203,7 +192,7 @@ TEST (SeqEuclidPanel, ThePreviewIsWhatTheEnginePlaysForEveryStepsPulsesAndRotati
 TEST (SeqEuclidPanel, StripsPreviewTheirRhythmAndSwitchTheirRing)
 {
     EuclidRig rig;
-    auto& display = rig.panel.rhythmDisplay;
+    auto& display = rig.page.rhythmDisplay;
 
     // The defaults: 16/4, 8/2 turned 2, 12/3 turned 6, 8/6.
     EXPECT_EQ (display.trackPatterns[0], pattern ("1000100010001000"));
@@ -221,7 +210,7 @@ TEST (SeqEuclidPanel, StripsPreviewTheirRhythmAndSwitchTheirRing)
     EXPECT_TRUE (display.trackOn[1]);
 
     // Relative mode on track 3 puts P-Shift where Pitch was.
-    auto& strip = rig.panel.trackStrips[2];
+    auto& strip = rig.page.trackStrips[2];
     auto& pitch = strip.trackKnobs[EuclidSeq_TrkCtrlPanel::pitchKnob];
     EXPECT_TRUE (pitch.isVisible());
     EXPECT_FALSE (strip.pitchShiftKnob.isVisible());
@@ -342,12 +331,12 @@ TEST (SeqEuclidPanel, RandomRhythmsFromASeedAndInitialRhythmsThroughTheParameter
     }
 
     // The same seed draws the same rhythm; the knobs and the preview follow.
-    rig.panel.trackRandom.setSeed (77);
+    rig.page.trackRandom.setSeed (77);
     rig.pressRandomButton (2, false);
     EXPECT_EQ (rig.rhythm (2), first);
-    auto& strip = rig.panel.trackStrips[1];
+    auto& strip = rig.page.trackStrips[1];
     EXPECT_EQ ((float) strip.trackKnobs[EuclidSeq_TrkCtrlPanel::stepsKnob].mainKnob.getValue(), first[0]);
-    EXPECT_EQ (rig.panel.rhythmDisplay.trackPatterns[1], EuclidSeq_TrkCtrlPanel::previewPattern (first[0], first[1], first[2]));
+    EXPECT_EQ (rig.page.rhythmDisplay.trackPatterns[1], EuclidSeq_TrkCtrlPanel::previewPattern (first[0], first[1], first[2]));
     EXPECT_EQ (std::make_tuple (rig.rhythm (1), rig.rhythm (3), rig.rhythm (4)), otherTracks);
     EXPECT_EQ (rig.plugin.value ("euclid_trk2_pitch"), pitch);
 

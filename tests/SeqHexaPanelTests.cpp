@@ -2,7 +2,7 @@
 // main panel's scale, the random and initial pitches written through the parameters, and
 // sweep editing of the step multi-sliders.
 #include <gtest/gtest.h>
-#include "tests/SeqPanelTestSupport.h"
+#include "tests/SeqPageRig.h"
 #include "gui/seq/KwVarn2_HexaPanel.h"
 #include "gui/main/KwVarnolt2_MainPanel.h"
 
@@ -12,16 +12,9 @@ using R = juce::Rectangle<int>;
 namespace
 {
     // The Hexa page inside the editor, attached to the plug-in's parameters.
-    struct HexaRig
+    struct HexaRig : SeqPanelTest::PageRig<KwVarn2_HexaPanel>
     {
-        HexaRig (int w = 1000, int h = 300)
-        {
-            plugin.editor.addAndMakeVisible (panel);
-            panel.setBounds (0, 0, w, h);
-            panel.attachParameters (plugin.state());
-        }
-
-        ~HexaRig() { plugin.editor.removeChildComponent (&panel); }
+        HexaRig() : PageRig ([] (auto&, juce::Value& step) { return KwVarn2_HexaPanel (step); }, 1000, 300) {}
 
         std::vector<float> values (const char* suffix = "")
         {
@@ -31,16 +24,7 @@ namespace
             return v;
         }
 
-        void pressRandomButton (bool right)
-        {
-            auto& button = panel.hexagonPanel.rndButton;
-            button.mouseDown (mouseAt (button, { 3.0f, 3.0f }, right ? juce::ModifierKeys::rightButtonModifier
-                                                                     : juce::ModifierKeys::leftButtonModifier));
-        }
-
-        SeqPanelTest::Plugin plugin;
-        juce::Value stepDisplay { -1 };
-        KwVarn2_HexaPanel panel { stepDisplay };
+        void pressRandomButton (bool right) { press (page.hexagonPanel.rndButton, right); }
     };
 
     R roundedBounds (juce::Rectangle<float> r)
@@ -204,7 +188,7 @@ TEST (SeqHexaPanel, RandomPitchesFromTheProcessorsSeedAndInitialisedPitchesWithT
     EXPECT_EQ (rig.values(), first);
     EXPECT_NE (first, std::vector<float> (7, first[0]));
     for (int k = 0; k < 7; ++k)
-        EXPECT_EQ ((float) rig.panel.hexagonPanel.pitchKnobs[k].mainKnob.getValue(), first[(size_t) k]);
+        EXPECT_EQ ((float) rig.page.hexagonPanel.pitchKnobs[k].mainKnob.getValue(), first[(size_t) k]);
     EXPECT_EQ (std::make_pair (rig.values ("_modsrc1"), rig.values ("_moddep2")), slotsBefore);
 
     // Right click: every pitch and both slots of every knob back to 0.
@@ -225,7 +209,7 @@ TEST (SeqHexaPanel, RandomPitchesFromTheProcessorsSeedAndInitialisedPitchesWithT
 TEST (SeqHexaPanel, ASweepSetsEveryBarItCrosses)
 {
     HexaRig rig;
-    auto& row = rig.panel.centreActionSlider;   // 266 x 212: bars 36 wide from x = 7, 132 high from y = 22
+    auto& row = rig.page.centreActionSlider;   // 266 x 212: bars 36 wide from x = 7, 132 high from y = 22
     auto bars = [&rig]
     {
         std::vector<float> v;

@@ -21,22 +21,21 @@ EuclidSeq_RhythmDispPanel::~EuclidSeq_RhythmDispPanel()
 
 void EuclidSeq_RhythmDispPanel::setTrackPattern (int track, const Pattern& pattern)
 {
-    if (! juce::isPositiveAndBelow (track, numTracks))
-        return;
-
-    const juce::ScopedLock sl (displayLock);
-    trackPatterns[(size_t) track] = pattern;
-    renderImage (false, 0);
-    repaint();
+    changeTrack (track, [&] { trackPatterns[(size_t) track] = pattern; });
 }
 
 void EuclidSeq_RhythmDispPanel::setTrackOn (int track, bool on)
+{
+    changeTrack (track, [&] { trackOn[(size_t) track] = on; });
+}
+
+void EuclidSeq_RhythmDispPanel::changeTrack (int track, const std::function<void()>& change)
 {
     if (! juce::isPositiveAndBelow (track, numTracks))
         return;
 
     const juce::ScopedLock sl (displayLock);
-    trackOn[(size_t) track] = on;
+    change();
     renderImage (false, 0);
     repaint();
 }

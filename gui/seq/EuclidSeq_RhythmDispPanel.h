@@ -4,6 +4,7 @@
 #include "engine/seq/EuclidSeqData.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // The Euclid tracks as four concentric rings, track 1 outermost, one dot per step: hollow
@@ -57,6 +58,8 @@ public:
 
 private:
     juce::Colour trackColour (int track) const;
+    // Applies a change to a track's pattern or flag and redraws; other indices are ignored.
+    void changeTrack (int track, const std::function<void()>& change);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EuclidSeq_RhythmDispPanel)
 };
