@@ -237,12 +237,15 @@ TEST (SeqModeMainPanel, PerStepRowsFollowTheGlobalStepParameters)
 
         EXPECT_EQ (panel.areStepRowsEnabled (0), c.velocity == 1.0f);
         EXPECT_EQ (panel.areStepRowsEnabled (1), c.gate == 1.0f);
+        EXPECT_EQ (panel.step16Panel.velocityRow.isEnabled(), c.velocity == 1.0f);
+        EXPECT_EQ (panel.step16Panel.gateRow.isEnabled(), c.gate == 1.0f);
     }
 
     // Host automation reaches the rows without a layout.
     Fixture f;
     setFromHost (f.processor, "seqctrl_gate_globalstep", 1.0f);
     EXPECT_TRUE (f.panel.areStepRowsEnabled (1));
+    EXPECT_TRUE (f.panel.step16Panel.gateRow.isEnabled());
     EXPECT_FALSE (f.panel.areStepRowsEnabled (0));
     setFromHost (f.processor, "seqctrl_gate_globalstep", 0.0f);
     EXPECT_FALSE (f.panel.areStepRowsEnabled (1));
@@ -309,4 +312,27 @@ TEST (SeqModeMainPanel, TheFloatingWindowNeedsAnEditor)
     panel.showModUnitWindow (0);
     panel.hideModUnitWindow();
     EXPECT_EQ (panel.floatingWindow.getParentComponent(), nullptr);
+}
+
+TEST (SeqModeMainPanel, TheAcidAndStep16TabsShowTheirPanelsBoundToTheParameters)
+{
+    Fixture f;
+    EXPECT_EQ (f.panel.sequencerTabs.getTabContentComponent (0), &f.panel.acidPanel);
+    EXPECT_EQ (f.panel.sequencerTabs.getTabContentComponent (3), &f.panel.step16Panel);
+
+    setFromHost (f.processor, "seq_mode", 3.0f);
+    EXPECT_TRUE (f.panel.step16Panel.isVisible());
+    EXPECT_FALSE (f.panel.acidPanel.isVisible());
+    EXPECT_GT (f.panel.step16Panel.getWidth(), 0);
+
+    setFromHost (f.processor, "step16_prob5", 0.25f);
+    setFromHost (f.processor, "seq_acc2", 1.0f);
+    EXPECT_DOUBLE_EQ (f.panel.step16Panel.probabilityRow.sliders[4].getValue(), 0.25);
+    EXPECT_TRUE (f.panel.acidPanel.accentRow.buttons[1].getToggleState());
+
+    // Both follow the panel's colour mode.
+    f.panel.colourMode = 2;
+    f.panel.updateColourMode();
+    EXPECT_EQ (f.panel.acidPanel.colourMode, 2);
+    EXPECT_EQ (f.panel.step16Panel.ledRow.colourMode, 2);
 }

@@ -2,6 +2,7 @@
 #include "tests/SeqPanelTestSupport.h"
 #include "gui/seq/KwVarn2_Step16Panel.h"
 #include "gui/seq/KwVarn2_AcidPanel.h"
+#include "gui/main/KwVarnolt2_MainPanel.h"
 
 #include <map>
 #include <set>
@@ -313,7 +314,9 @@ TEST (SeqStepPanels, RandomiseStaysInRangeSkipsLockedStepsAndInitialiseRestores)
         for (const auto& [stem, values] : before)
         {
             if (stem != c.stem)
+            {
                 EXPECT_EQ (after[stem], values) << c.stem << " touched " << stem;
+            }
         }
 
         // A right click initialises the unlocked steps.
@@ -322,7 +325,9 @@ TEST (SeqStepPanels, RandomiseStaysInRangeSkipsLockedStepsAndInitialiseRestores)
         for (int i = 0; i < 16; ++i)
         {
             if (i != 2 && i != 9)
+            {
                 EXPECT_EQ (initialised[(size_t) i], range.snapToLegalValue (c.initial)) << c.stem << i;
+            }
         }
         EXPECT_EQ (initialised[9], after[c.stem][9]);
     };
@@ -409,4 +414,49 @@ TEST (SeqStep16Panel, PitchBarsTakeThePointerHeightInTheirOwnCoordinates)
     const auto onSlot = row.getLocalPoint (&slot, slot.getLocalBounds().getCentre());
     auto* hit = row.getComponentAt (onSlot);
     EXPECT_TRUE (hit == &slot || slot.isParentOf (hit));
+}
+
+TEST (SeqStepPanels, PitchLabelsNameTheNoteAfterTheMainPanelsScale)
+{
+    SeqPanelTest::Plugin plugin;
+    juce::Value step;
+    KwVarn2_Step16Panel step16 (step);
+    KwVarn2_AcidPanel acid (step);
+    step16.attachParameters (plugin.state());
+    acid.attachParameters (plugin.state());
+
+    auto labelsAfter = [&] (float pitch)
+    {
+        plugin.set ("step16_pitch4", pitch);
+        plugin.set ("seq_pitch4", pitch);
+        return std::make_pair (step16.pitchRow.pitchLabels[3].getText(), acid.pitchOctaveRow.pitchLabels[3].getText());
+    };
+
+    // Outside a main panel: the plain names, the octave's C at 12.
+    const std::pair<float, const char*> plain[] = { { 0.0f, "C" }, { 4.0f, "E" }, { 11.0f, "B" }, { 12.0f, "C" } };
+    for (const auto& [pitch, name] : plain)
+        EXPECT_EQ (labelsAfter (pitch), std::make_pair (juce::String (name), juce::String (name))) << pitch;
+
+    // Inside the main panel the names follow its scale: pitch class 4 dropped, root 5.
+    KwVarnolt2_MainPanel mainPanel (plugin.processor);
+    mainPanel.addAndMakeVisible (step16);
+    mainPanel.addAndMakeVisible (acid);
+    std::array<int, 12> map { 0, 1, 2, 3, -1, 5, 6, 7, 8, 9, 10, 11 };
+
+    struct Case { bool rootShift; int root; float pitch; const char* name; };
+    const Case cases[] =
+    {
+        { false, 0, 4.0f, "--" }, { false, 0, 7.0f, "G" }, { false, 5, 9.0f, "--" }, { false, 5, 2.0f, "D" },
+        { true, 2, 0.0f, "D" }, { true, 2, 4.0f, "--" }, { true, 2, 12.0f, "D" },
+    };
+
+    for (const auto& c : cases)
+    {
+        mainPanel.setScaleDisplayMap (map, c.rootShift, c.root);
+        labelsAfter (c.pitch == 1.0f ? 2.0f : 1.0f);
+        EXPECT_EQ (labelsAfter (c.pitch), std::make_pair (juce::String (c.name), juce::String (c.name)))
+            << c.rootShift << " root " << c.root << " pitch " << c.pitch;
+    }
+
+    mainPanel.removeAllChildren();
 }

@@ -20,7 +20,9 @@ juce::Rectangle<int> KwVarn2_SeqModeMainPanel::roundedRect (juce::Rectangle<floa
 }
 
 KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
-    : hexaPanel (sources.stepPosition),
+    : acidPanel (sources.stepPosition),
+      step16Panel (sources.stepPosition),
+      hexaPanel (sources.stepPosition),
       euclidPanel (sources.euclidData, sources.stepPosition),
       snapshotPanel (sources.chainPosition, sources.midiMapState),
       midiTrigPanel (sources.midiMapState),
@@ -39,6 +41,8 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     addAndMakeVisible (sequencerTabs);
     sequencerTabs.setOutline (0);
 
+    sequencerPanels[0] = &acidPanel;
+    sequencerPanels[3] = &step16Panel;
     sequencerPanels[ModeButton2::hexaMode] = &hexaPanel;
     sequencerPanels[ModeButton2::euclidMode] = &euclidPanel;
 
@@ -46,6 +50,8 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
         sequencerTabs.addTab (sequencerTabNames[mode], palette->forMode (KwColourPalette::seqPanelBackground, colourMode),
                               sequencerPanels[(size_t) mode], false);
 
+    acidPanel.attachParameters (parameters);
+    step16Panel.attachParameters (parameters);
     hexaPanel.attachParameters (parameters);
     euclidPanel.attachParameters (parameters);
 
@@ -110,6 +116,7 @@ void KwVarn2_SeqModeMainPanel::applyGlobalStepModes (int selector, int mode)
     // Selector 0 rules the per-step velocity rows of the M5816 and Step16 panels and the
     // velocity knobs of the Euclid tracks, selector 1 the gate rows and gate knobs.
     stepRowsEnabled[(size_t) selector] = (mode == 1);
+    (selector == 0 ? step16Panel.velocityRow : step16Panel.gateRow).setEnabled (mode == 1);
     euclidPanel.setStepKnobsEnabled (selector, mode == 1);
 }
 

@@ -10,6 +10,8 @@
 #include "gui/main/KwVarn2_MidiMapMainPanel.h"
 #include "gui/main/BottomModSelPanel.h"
 #include "gui/main/MyDocumentWindow.h"
+#include "gui/seq/KwVarn2_AcidPanel.h"
+#include "gui/seq/KwVarn2_Step16Panel.h"
 #include "gui/seq/KwVarn2_HexaPanel.h"
 #include "gui/seq/KwVarn2_EuclidPanel.h"
 
@@ -75,11 +77,14 @@ public:
         windowBounds;
 
     ModeButton2 modeStrip;
+    // The sequencer panels built so far; the tabs below show them and go first.
+    KwVarn2_AcidPanel acidPanel;
+    KwVarn2_Step16Panel step16Panel;
+    KwVarn2_HexaPanel hexaPanel;
+    KwVarn2_EuclidPanel euclidPanel;
     juce::TabbedComponent sequencerTabs { juce::TabbedButtonBar::TabsAtTop };
     // The sequencer panels in mode order: Acid, Dark, M5816, Step16, Hexa, Euclid.
     std::array<juce::Component*, numModes> sequencerPanels {};
-    KwVarn2_HexaPanel hexaPanel;
-    KwVarn2_EuclidPanel euclidPanel;
     ClockSetPanel clockPanel;
     KwVarn2_SnapMainPanel snapshotPanel;
     juce::Component* modulationArea = nullptr;

@@ -1,5 +1,6 @@
 #include "gui/seq/StepPitchRowBase.h"
 #include "gui/seq/StepShift.h"
+#include "gui/seq/PitchNoteName.h"
 
 StepPitchRowBase::StepPitchRowBase() = default;
 
@@ -39,8 +40,10 @@ void StepPitchRowBase::attachPitchKnobs (juce::AudioProcessorValueTreeState& sta
     }
 }
 
-void StepPitchRowBase::showPitchName (int)
+void StepPitchRowBase::showPitchName (int i)
 {
+    // The name of the note after the scale of the main panel around this row.
+    pitchLabels[i].setText (noteNameForPitch ((float) pitchKnobs[i].mainKnob.getValue(), *this), juce::dontSendNotification);
 }
 
 void StepPitchRowBase::shiftPitchKnobs (bool towardsHigher)

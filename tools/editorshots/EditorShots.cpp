@@ -18,6 +18,8 @@ struct Page
     const char* name;
     int resizeItem;                              // the "Resize" menu item the page opens at
     std::function<void (Editor&)> prepare;       // brings the editor into the page's state
+    // Brings the plug-in into the page's state before the editor opens.
+    std::function<void (Kwvarnolt2_freeAudioProcessor&)> beforeOpening = {};
 };
 
 juce::Image drawEditor (Editor& editor)
@@ -35,6 +37,34 @@ void clickMenuBarButton (Editor& editor, KwVarnolt2_MenuPanel::Element element)
     runMessageLoopFor (100);
 }
 
+// Chooses a sequencer mode and plays its engine for a few steps with a running transport, so
+// the editor opens on that mode's panel with the engine's step lit.
+void playSequencerMode (Kwvarnolt2_freeAudioProcessor& processor, int mode)
+{
+    auto* parameter = processor.getValueTreeState().getParameter ("seq_mode");
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) mode));
+
+    // The processor hands its first play head on to its engine for good: one for all pages.
+    static FakePlayHead playHead;
+    constexpr int blockSize = 512;
+    constexpr double sampleRate = 44100.0;
+    processor.setPlayHead (&playHead);
+    processor.prepareToPlay (sampleRate, blockSize);
+    juce::AudioBuffer<float> audio (2, blockSize);
+    juce::MidiBuffer midi;
+
+    // About five sixteenths at 120 bpm.
+    for (int block = 0; block < 56; ++block)
+    {
+        playHead.ppq = (double) (block * blockSize) / (sampleRate * 0.5);
+        midi.clear();
+        processor.processBlock (audio, midi);
+    }
+
+    // The processor publishes the engine's step on the message thread.
+    runMessageLoopFor (100);
+}
+
 KwVarn2_SeqModeMainPanel& sequencerMode (Editor& editor)
 {
     return *editor.getMainPanel()->seqModePanel;
@@ -46,33 +76,11 @@ void showBottomPage (Editor& editor, int page)
     sequencerMode (editor).bottomSelector.buttons[page].triggerClick();
     runMessageLoopFor (50);
 }
-// Plays the sequencer in a mode for about a bar, as a host does, then hands the editor what
-// the engine published. A page drawn off screen does not follow published values by itself,
-// so the step marker and the Euclid patterns are passed on here.
-void playMode (Editor& editor, int mode)
+// A page drawn off screen does not follow what the processor publishes while it is hidden:
+// the Hexa marker and the Euclid patterns and markers are handed over as the editor opens.
+void showPublishedState (Editor& editor)
 {
-    auto& processor = editor.getProcessor();
-    auto* modeParameter = processor.getValueTreeState().getParameter ("seq_mode");
-    modeParameter->setValueNotifyingHost (modeParameter->convertTo0to1 ((float) mode));
-
-    FakePlayHead playHead;
-    juce::AudioBuffer<float> audio (2, 512);
-    juce::MidiBuffer midi;
-    processor.setPlayHead (&playHead);
-    processor.prepareToPlay (44100.0, 512);
-
-    for (int block = 0; block < 150; ++block)
-    {
-        playHead.ppq = (double) block * 512.0 / 22050.0;
-        midi.clear();
-        processor.processBlock (audio, midi);
-    }
-
-    processor.setPlayHead (nullptr);
-    const int step = (int) processor.getMainEngine()->stepDisplay.load();
-    processor.stepDisplay = step;
-    runMessageLoopFor (50);
-
+    const int step = (int) editor.getProcessor().stepDisplay.getValue();
     auto& area = sequencerMode (editor);
     area.hexaPanel.hexagonPanel.showStep (step);
     area.euclidPanel.rhythmDisplay.takePublishedPatterns();
@@ -123,10 +131,14 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
               runMessageLoopFor (50);
           } },
         { "editor-1x-floating-window", scale100, [] (Editor& e) { sequencerMode (e).showModUnitWindow (0); } },
-        { "editor-1x-hexa-playing", scale100, [] (Editor& e) { playMode (e, 4); } },
-        { "editor-2x-hexa-playing", scale200, [] (Editor& e) { playMode (e, 4); } },
-        { "editor-1x-euclid-playing", scale100, [] (Editor& e) { playMode (e, 5); } },
-        { "editor-2x-euclid-playing", scale200, [] (Editor& e) { playMode (e, 5); } },
+        { "editor-1x-step16", scale100, {}, [] (auto& p) { playSequencerMode (p, 3); } },
+        { "editor-2x-step16", scale200, {}, [] (auto& p) { playSequencerMode (p, 3); } },
+        { "editor-1x-acid", scale100, {}, [] (auto& p) { playSequencerMode (p, 0); } },
+        { "editor-2x-acid", scale200, {}, [] (auto& p) { playSequencerMode (p, 0); } },
+        { "editor-1x-hexa", scale100, showPublishedState, [] (auto& p) { playSequencerMode (p, 4); } },
+        { "editor-2x-hexa", scale200, showPublishedState, [] (auto& p) { playSequencerMode (p, 4); } },
+        { "editor-1x-euclid", scale100, showPublishedState, [] (auto& p) { playSequencerMode (p, 5); } },
+        { "editor-2x-euclid", scale200, showPublishedState, [] (auto& p) { playSequencerMode (p, 5); } },
     };
 
     // Settings and presets of a private folder: drawing never touches the user's files.
@@ -142,6 +154,10 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         {
             processor.uiStateTree.setProperty ("bottompanel", true, nullptr);
             processor.uiStateTree.setProperty ("modsnapwndw", 0, nullptr);
+
+            if (page.beforeOpening)
+                page.beforeOpening (processor);
+
             Editor editor (processor);
             editor.handleMenuResult (page.resizeItem);
 

@@ -37,13 +37,14 @@ const char* usageText =
     "  --load-state FILE    load a state chunk before playing\n"
     "  --save-state FILE    save the state chunk after playing\n"
     "  --quiet              print no events\n"
-    "  --screenshot FILE    open the editor in an X window, write its picture as PNG, do not play\n"
+    "  --screenshot FILE    open the editor in an X window and write its picture as PNG; plays\n"
+    "                       only when --bars is given, those bars before the editor opens\n"
     "  --editor-scale S     the content scale the host tells the editor (default 1)\n";
 
 struct Options
 {
     std::string pluginPath, midiOut, loadState, saveState, screenshot;
-    bool infoOnly = false, params = false, quiet = false;
+    bool infoOnly = false, params = false, quiet = false, barsGiven = false;
     float editorScale = 1.0f;
     HostSession::PlaySettings play;
 };
@@ -89,7 +90,7 @@ std::string parseOptions (int argc, char** argv, Options& options)
             if (! needValue (value))
                 return arg + " needs a value";
 
-            if (arg == "--bars" && parseNumber (value, 0.0, 10000.0, number)) options.play.bars = number;
+            if (arg == "--bars" && parseNumber (value, 0.0, 10000.0, number)) { options.play.bars = number; options.barsGiven = true; }
             else if (arg == "--tempo" && parseNumber (value, 1.0, 999.0, number)) options.play.tempo = number;
             else if (arg == "--rate" && parseNumber (value, 1000.0, 768000.0, number)) options.play.sampleRate = number;
             else if (arg == "--block" && parseNumber (value, 1.0, 65536.0, number) && number == std::floor (number))
@@ -198,12 +199,19 @@ bool writeFile (const std::string& path, const std::vector<uint8_t>& data)
     return stream.good();
 }
 
-// Opens the editor instead of playing.
+// Opens the editor instead of playing, or after playing the bars asked for: the editor then
+// shows where the transport left the plug-in.
 int takeScreenshot ([[maybe_unused]] AEffect& effect, HostSession& session, const std::vector<uint8_t>& stateToLoad,
                     [[maybe_unused]] const Options& options)
 {
     if (! stateToLoad.empty())
         session.setChunk (stateToLoad);
+
+    if (options.barsGiven)
+    {
+        const auto events = session.play (options.play);
+        std::printf ("played %.2f bars before opening the editor: %zu MIDI events\n", options.play.bars, events.size());
+    }
 
    #if KWHOST_EDITOR_SCREENSHOTS
     const auto shot = EditorScreenshot::take (effect, options.editorScale, options.screenshot);

@@ -1,0 +1,86 @@
+// The Step16 and Acid panels as a host shows them: the plug-in loaded through its VST 2
+// entry with a state that chooses the sequencer mode, played for a while, then its editor
+// opened in an X window and photographed.
+#include "HostRun.h"
+#include "XvfbDisplay.h"
+#include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+
+#include <juce_graphics/juce_graphics.h>
+#include <gtest/gtest.h>
+
+namespace
+{
+    juce::File stateWithMode (const juce::File& folder, int mode)
+    {
+        Kwvarnolt2_freeAudioProcessor processor;
+        auto* parameter = processor.getValueTreeState().getParameter ("seq_mode");
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) mode));
+        juce::MemoryBlock chunk;
+        processor.getStateInformation (chunk);
+        const auto file = folder.getChildFile ("mode" + juce::String (mode) + ".chunk");
+        file.replaceWithData (chunk.getData(), chunk.getSize());
+        return file;
+    }
+
+    // The smallest rectangle holding every pixel in which two pictures differ.
+    juce::Rectangle<int> differenceBetween (const juce::Image& a, const juce::Image& b)
+    {
+        juce::Rectangle<int> area;
+        bool any = false;
+
+        for (int y = 0; y < juce::jmin (a.getHeight(), b.getHeight()); ++y)
+            for (int x = 0; x < juce::jmin (a.getWidth(), b.getWidth()); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                {
+                    const juce::Rectangle<int> pixel (x, y, 1, 1);
+                    area = any ? area.getUnion (pixel) : pixel;
+                    any = true;
+                }
+
+        return area;
+    }
+}
+
+TEST (SeqPanelsThroughTheVst2Entry, TheModeShowsItsPanelAndAPlayingTransportMovesTheLitStep)
+{
+    XvfbDisplay display (1400, 900);
+    if (! display.isRunning())
+        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
+
+    const auto folder = juce::File::createTempFile ("seq-panel-shots");
+    ASSERT_TRUE (folder.createDirectory());
+
+    auto shoot = [&] (int mode, const char* bars)
+    {
+        const auto shot = folder.getChildFile ("mode" + juce::String (mode) + "-bars" + bars + ".png");
+        const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--load-state", stateWithMode (folder, mode).getFullPathName(),
+                                    "--bars", bars, "--screenshot", shot.getFullPathName() },
+                                  { "DISPLAY=" + display.name() });
+        EXPECT_EQ (run.exitCode, 0) << run.output;
+        return juce::ImageFileFormat::loadFrom (shot);
+    };
+
+    const auto acidEarly = shoot (0, "0.25"), acidLate = shoot (0, "0.5");
+    const auto step16Early = shoot (3, "0.25"), step16Late = shoot (3, "0.5");
+
+    for (const auto* image : { &acidEarly, &acidLate, &step16Early, &step16Late })
+        ASSERT_TRUE (image->isValid());
+
+    // Each mode shows its own panel across the sequencer area.
+    const auto panels = differenceBetween (acidEarly, step16Early);
+    EXPECT_GT (panels.getWidth(), 500);
+    EXPECT_GT (panels.getHeight(), 200);
+
+    // Playing on moves the lit step: only the LED row changes, in two cells some way apart.
+    const std::pair<const juce::Image*, const juce::Image*> runs[] = { { &acidEarly, &acidLate }, { &step16Early, &step16Late } };
+
+    for (const auto& [early, late] : runs)
+    {
+        const auto moved = differenceBetween (*early, *late);
+        EXPECT_FALSE (moved.isEmpty());
+        EXPECT_LT (moved.getHeight(), 40) << moved.toString();
+        EXPECT_GT (moved.getWidth(), 3 * 45) << moved.toString();
+    }
+
+    folder.deleteRecursively();
+}
