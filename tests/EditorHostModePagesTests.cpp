@@ -2,6 +2,7 @@
 // it, and no two pages look alike. Modes whose page is still missing show the empty tab.
 #include "HostRun.h"
 #include "XvfbDisplay.h"
+#include "ModeStateFile.h"
 #include "tests/SeqModeAreaFixture.h"
 
 #include <gtest/gtest.h>
@@ -54,14 +55,8 @@ TEST (EditorThroughTheVst2Entry, EachSequencerModeShowsItsOwnPage)
 
     for (int m = 0; m < numModes; ++m)
     {
-        const auto state = folder.getChildFile ("mode" + juce::String (m) + ".chunk");
-        {
-            Kwvarnolt2_freeAudioProcessor processor;
-            SeqModeArea::setFromHost (processor, "seq_mode", (float) m);
-            juce::MemoryBlock chunk;
-            processor.getStateInformation (chunk);
-            ASSERT_TRUE (state.replaceWithData (chunk.getData(), chunk.getSize()));
-        }
+        const auto state = stateWithMode (folder, m);
+        ASSERT_TRUE (state.existsAsFile()) << m;
 
         const auto shot = folder.getChildFile ("mode" + juce::String (m) + ".png");
         const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--screenshot", shot.getFullPathName(), "--load-state",

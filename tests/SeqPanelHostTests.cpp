@@ -3,25 +3,13 @@
 // opened in an X window and photographed.
 #include "HostRun.h"
 #include "XvfbDisplay.h"
-#include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+#include "ModeStateFile.h"
 
 #include <juce_graphics/juce_graphics.h>
 #include <gtest/gtest.h>
 
 namespace
 {
-    juce::File stateWithMode (const juce::File& folder, int mode)
-    {
-        Kwvarnolt2_freeAudioProcessor processor;
-        auto* parameter = processor.getValueTreeState().getParameter ("seq_mode");
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) mode));
-        juce::MemoryBlock chunk;
-        processor.getStateInformation (chunk);
-        const auto file = folder.getChildFile ("mode" + juce::String (mode) + ".chunk");
-        file.replaceWithData (chunk.getData(), chunk.getSize());
-        return file;
-    }
-
     // The smallest rectangle holding every pixel in which two pictures differ.
     juce::Rectangle<int> differenceBetween (const juce::Image& a, const juce::Image& b)
     {
