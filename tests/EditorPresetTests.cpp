@@ -127,11 +127,13 @@ TEST (EditorPresets, DroppedArchivesLoadAndBrokenOnesAreReported)
     EXPECT_EQ (f.editor->getMessageWindow()->boxColour.getARGB(), 0xff414b64u);
 
     // A save that cannot be written is reported the same way.
+    // The knob moved above marks the name modified; the failed save keeps that name.
+    ASSERT_TRUE (runMessageLoopUntil ([&f] { return f.shownName() == "*Dropped"; }));
     ASSERT_TRUE (f.presets.getChildFile ("Pad.zip").createDirectory());
     f.typedName = "Pad";
     f.click (Menu::saveAsButton);
     EXPECT_TRUE (f.notice().startsWith ("The preset \"Pad\" was not saved.\n"));
-    EXPECT_EQ (f.shownName(), "Dropped");
+    EXPECT_EQ (f.shownName(), "*Dropped");
 }
 
 TEST (EditorMainMenu, CommandsReachTheirTargets)

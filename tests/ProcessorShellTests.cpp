@@ -191,7 +191,12 @@ TEST (ProcessorDisplays, StepPositionReachesTheEditorValuesOnTheMessageThread)
     }
 
     EXPECT_GE ((int) processor.getMainEngine()->stepDisplay.load(), 0);
-    runMessageLoopFor (50);
+    const auto published = [&processor]
+    {
+        return (int) processor.stepDisplay.getValue() == (int) processor.getMainEngine()->stepDisplay.load()
+            && (int) processor.midiRecData.runState.getValue() == 1;
+    };
+    EXPECT_TRUE (runMessageLoopUntil (published));
     EXPECT_EQ ((int) processor.stepDisplay.getValue(), (int) processor.getMainEngine()->stepDisplay.load());
     EXPECT_EQ ((int) processor.midiRecData.runState.getValue(), 1);
 }
