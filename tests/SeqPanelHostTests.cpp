@@ -1,9 +1,10 @@
-// The Step16 and Acid panels as a host shows them: the plug-in loaded through its VST 2
+// The sequencer panels as a host shows them: the plug-in loaded through its VST 2
 // entry with a state that chooses the sequencer mode, played for a while, then its editor
 // opened in an X window and photographed.
 #include "HostRun.h"
 #include "XvfbDisplay.h"
 #include "ModeStateFile.h"
+#include "gui/seq/HexaSeq_HexaPanel.h"
 
 #include <juce_graphics/juce_graphics.h>
 #include <gtest/gtest.h>
@@ -69,6 +70,54 @@ TEST (SeqPanelsThroughTheVst2Entry, TheModeShowsItsPanelAndAPlayingTransportMove
         EXPECT_LT (moved.getHeight(), 40) << moved.toString();
         EXPECT_GT (moved.getWidth(), 3 * 45) << moved.toString();
     }
+
+    folder.deleteRecursively();
+}
+
+TEST (SeqPanelsThroughTheVst2Entry, TheHexaAndEuclidPagesMarkWhatTheEnginePlays)
+{
+    XvfbDisplay display (1400, 900);
+    if (! display.isRunning())
+        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
+
+    const auto folder = juce::File::createTempFile ("hexa-euclid-shots");
+    ASSERT_TRUE (folder.createDirectory());
+
+    auto shoot = [&] (int mode, const char* bars)
+    {
+        const auto shot = folder.getChildFile ("mode" + juce::String (mode) + "-bars" + bars + ".png");
+        const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--load-state", stateWithMode (folder, mode).getFullPathName(),
+                                    "--bars", bars, "--screenshot", shot.getFullPathName() },
+                                  { "DISPLAY=" + display.name() });
+        EXPECT_EQ (run.exitCode, 0) << run.output;
+        return juce::ImageFileFormat::loadFrom (shot);
+    };
+
+    const auto hexa = shoot (4, "0.5");
+    const auto euclidEarly = shoot (5, "0.25"), euclidLate = shoot (5, "0.5");
+
+    for (const auto* image : { &hexa, &euclidEarly, &euclidLate })
+        ASSERT_TRUE (image->isValid());
+
+    // At 1x both pages draw what plays in the square at the right of the sequencer area:
+    // the hexagon and the rhythm rings.
+    const juce::Rectangle<int> playArea { 800, 55, 315, 305 };
+
+    // The Hexa marker sits on one numbered circle, in its own yellow.
+    juce::Rectangle<int> marker;
+    for (int y = 0; y < hexa.getHeight(); ++y)
+        for (int x = 0; x < hexa.getWidth(); ++x)
+            if (hexa.getPixelAt (x, y).getARGB() == HexaSeq_HexaPanel::markerColour)
+                marker = marker.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : marker.getUnion ({ x, y, 1, 1 });
+
+    EXPECT_FALSE (marker.isEmpty());
+    EXPECT_TRUE (playArea.contains (marker)) << marker.toString();
+    EXPECT_LT (marker.getWidth(), 20) << marker.toString();
+
+    // Playing on moves the Euclid markers round the rings; the strips stay as they are.
+    const auto moved = differenceBetween (euclidEarly, euclidLate);
+    EXPECT_FALSE (moved.isEmpty());
+    EXPECT_TRUE (playArea.contains (moved)) << moved.toString();
 
     folder.deleteRecursively();
 }
