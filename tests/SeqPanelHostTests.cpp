@@ -30,16 +30,22 @@ namespace
     }
 }
 
-TEST (SeqPanelsThroughTheVst2Entry, TheModeShowsItsPanelAndAPlayingTransportMovesTheLitStep)
+// A private X server and a folder for the pictures; each picture is taken of the editor that
+// the host opens after playing the given bars in the given sequencer mode.
+class SeqPanelsThroughTheVst2Entry : public ::testing::Test
 {
-    XvfbDisplay display (1400, 900);
-    if (! display.isRunning())
-        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
+protected:
+    void SetUp() override
+    {
+        if (! display.isRunning())
+            GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
 
-    const auto folder = juce::File::createTempFile ("seq-panel-shots");
-    ASSERT_TRUE (folder.createDirectory());
+        ASSERT_TRUE (folder.createDirectory());
+    }
 
-    auto shoot = [&] (int mode, const char* bars)
+    void TearDown() override { folder.deleteRecursively(); }
+
+    juce::Image shoot (int mode, const char* bars)
     {
         const auto shot = folder.getChildFile ("mode" + juce::String (mode) + "-bars" + bars + ".png");
         const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--load-state", stateWithMode (folder, mode).getFullPathName(),
@@ -47,8 +53,14 @@ TEST (SeqPanelsThroughTheVst2Entry, TheModeShowsItsPanelAndAPlayingTransportMove
                                   { "DISPLAY=" + display.name() });
         EXPECT_EQ (run.exitCode, 0) << run.output;
         return juce::ImageFileFormat::loadFrom (shot);
-    };
+    }
 
+    XvfbDisplay display { 1400, 900 };
+    const juce::File folder = juce::File::createTempFile ("seq-panel-shots");
+};
+
+TEST_F (SeqPanelsThroughTheVst2Entry, TheModeShowsItsPanelAndAPlayingTransportMovesTheLitStep)
+{
     const auto acidEarly = shoot (0, "0.25"), acidLate = shoot (0, "0.5");
     const auto step16Early = shoot (3, "0.25"), step16Late = shoot (3, "0.5");
 
@@ -70,29 +82,10 @@ TEST (SeqPanelsThroughTheVst2Entry, TheModeShowsItsPanelAndAPlayingTransportMove
         EXPECT_LT (moved.getHeight(), 40) << moved.toString();
         EXPECT_GT (moved.getWidth(), 3 * 45) << moved.toString();
     }
-
-    folder.deleteRecursively();
 }
 
-TEST (SeqPanelsThroughTheVst2Entry, TheHexaAndEuclidPagesMarkWhatTheEnginePlays)
+TEST_F (SeqPanelsThroughTheVst2Entry, TheHexaAndEuclidPagesMarkWhatTheEnginePlays)
 {
-    XvfbDisplay display (1400, 900);
-    if (! display.isRunning())
-        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
-
-    const auto folder = juce::File::createTempFile ("hexa-euclid-shots");
-    ASSERT_TRUE (folder.createDirectory());
-
-    auto shoot = [&] (int mode, const char* bars)
-    {
-        const auto shot = folder.getChildFile ("mode" + juce::String (mode) + "-bars" + bars + ".png");
-        const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--load-state", stateWithMode (folder, mode).getFullPathName(),
-                                    "--bars", bars, "--screenshot", shot.getFullPathName() },
-                                  { "DISPLAY=" + display.name() });
-        EXPECT_EQ (run.exitCode, 0) << run.output;
-        return juce::ImageFileFormat::loadFrom (shot);
-    };
-
     const auto hexa = shoot (4, "0.5");
     const auto euclidEarly = shoot (5, "0.25"), euclidLate = shoot (5, "0.5");
 
@@ -118,6 +111,4 @@ TEST (SeqPanelsThroughTheVst2Entry, TheHexaAndEuclidPagesMarkWhatTheEnginePlays)
     const auto moved = differenceBetween (euclidEarly, euclidLate);
     EXPECT_FALSE (moved.isEmpty());
     EXPECT_TRUE (playArea.contains (moved)) << moved.toString();
-
-    folder.deleteRecursively();
 }
