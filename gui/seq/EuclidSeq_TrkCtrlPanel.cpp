@@ -1,6 +1,7 @@
 #include "gui/seq/EuclidSeq_TrkCtrlPanel.h"
 #include "gui/seq/KwVarn2_EuclidPanel.h"
 #include "gui/seq/SeqValueTexts.h"
+#include "gui/seq/StepRowRandomiser.h"
 #include "gui/main/KwVarnolt2_MainPanel.h"
 #include "gui/main/MidiNoteName.h"
 #include "gui/kit/KwEditorBase.h"
@@ -13,13 +14,6 @@ namespace
     const char* const knobTooltips[] = { "Set the step size", "Set the the number of trigger pulses",
                                          "Rotate the sequence pattern", "Set the output note of this track",
                                          "Set the velocity level of this track", "Set the gate time factor of this track" };
-
-    void setPlainValue (juce::RangedAudioParameter& parameter, float plainValue)
-    {
-        parameter.beginChangeGesture();
-        parameter.setValueNotifyingHost (parameter.convertTo0to1 (plainValue));
-        parameter.endChangeGesture();
-    }
 }
 
 void EuclidSeq_TrkCtrlPanel::KwRndRstButton::mouseDown (const juce::MouseEvent& e)
@@ -214,7 +208,7 @@ void EuclidSeq_TrkCtrlPanel::randomiseRhythm (bool initialise, juce::Random& ran
     if (initialise)
     {
         for (auto* parameter : { steps, pulses, rotation })
-            setPlainValue (*parameter, parameter->convertFrom0to1 (parameter->getDefaultValue()));
+            StepRowRandomiser::writePlainValue (*parameter, parameter->convertFrom0to1 (parameter->getDefaultValue()));
 
         return;
     }
@@ -225,9 +219,9 @@ void EuclidSeq_TrkCtrlPanel::randomiseRhythm (bool initialise, juce::Random& ran
     const int stepValue = juce::roundToInt (stepRange.start) + random.nextInt (juce::roundToInt (stepRange.end - stepRange.start) + 1);
     const int count = EuclidRhythm::stepsForValue (stepValue);
 
-    setPlainValue (*steps, (float) stepValue);
-    setPlainValue (*pulses, pulses->getNormalisableRange().snapToLegalValue ((float) random.nextInt (count)));
-    setPlainValue (*rotation, rotation->getNormalisableRange().snapToLegalValue ((float) random.nextInt (count)));
+    StepRowRandomiser::writePlainValue (*steps, (float) stepValue);
+    StepRowRandomiser::writePlainValue (*pulses, pulses->getNormalisableRange().snapToLegalValue ((float) random.nextInt (count)));
+    StepRowRandomiser::writePlainValue (*rotation, rotation->getNormalisableRange().snapToLegalValue ((float) random.nextInt (count)));
 }
 
 int EuclidSeq_TrkCtrlPanel::scaledNote (int pitch, const ScaleDisplayMap* scale)

@@ -76,6 +76,7 @@ void showBottomPage (Editor& editor, int page)
     sequencerMode (editor).bottomSelector.buttons[page].triggerClick();
     runMessageLoopFor (50);
 }
+
 // A page drawn off screen does not follow what the processor publishes while it is hidden:
 // the Hexa marker and the Euclid patterns and markers are handed over as the editor opens.
 void showPublishedState (Editor& editor)
