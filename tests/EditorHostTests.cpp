@@ -33,12 +33,12 @@ TEST (EditorThroughTheVst2Entry, OpensDrawsAndClosesAtOneAndTwoTimesScale)
     const auto snapPageState = writeState ("snap-page.chunk", "modsnapwndw", 1);
     ASSERT_TRUE (hiddenState.existsAsFile() && snapPageState.existsAsFile());
 
-    // The first snapshot button's place at 1x: lit on the "Snap" page, the empty page fill on
-    // the "Mod" page.
+    // The first snapshot button's place at 1x: lit on the "Snap" page; on the "Mod" page the
+    // window button of unit 1, which is on by default.
     const juce::Point<int> firstSnapshotButton (448, 408);
 
     struct Case { const char* scale; const juce::File* state; int width, height; juce::uint32 atFirstSnapshotButton; };
-    const Case cases[] = { { "1", nullptr, 1140, 650, 0xff1e2123 }, { "2", nullptr, 2280, 1300, 0 },
+    const Case cases[] = { { "1", nullptr, 1140, 650, 0xff192831 }, { "2", nullptr, 2280, 1300, 0 },
                            { "1", &hiddenState, 1140, 451, 0 }, { "1", &snapPageState, 1140, 650, 0xffdddddd } };
 
     for (const auto& c : cases)

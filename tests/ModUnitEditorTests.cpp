@@ -106,8 +106,7 @@ namespace
 struct FloatingWindow : public ::testing::Test
 {
     FloatingWindow()
-        : content (rig.processor.modLfoData, rig.processor.modProbLfoData, rig.processor.modStepLfoData,
-                   rig.processor.modMpeData, rig.processor.modSahData)
+        : content (rig.processor.modRecords)
     {
         content.attachParameters (rig.state());
         rig.show (content, 522, 276);

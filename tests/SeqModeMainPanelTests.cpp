@@ -76,11 +76,9 @@ TEST (SeqModeMainPanel, OpensOnTheStoredBottomPage)
         const auto label = c.stored.toString();
 
         EXPECT_EQ (panel.bottomTabs.getCurrentTabIndex(), c.page) << label;
-        EXPECT_EQ (panel.bottomTabs.getCurrentContentComponent(),
-                   c.page == 0 ? nullptr : (juce::Component*) (c.page == 1   ? (juce::Component*) &panel.snapshotPanel
-                                                               : c.page == 2 ? (juce::Component*) &panel.midiTrigPanel
-                                                                             : &panel.midiMapOverview))
-            << label;
+        const juce::Component* const pages[] = { &panel.modulationArea, &panel.snapshotPanel, &panel.midiTrigPanel,
+                                                 &panel.midiMapOverview };
+        EXPECT_EQ (panel.bottomTabs.getCurrentContentComponent(), pages[c.page]) << label;
         EXPECT_EQ ((int) processor.uiStateTree["modsnapwndw"], c.page) << label;
 
         for (int i = 0; i < BottomModSelPanel::numPages; ++i)

@@ -11,14 +11,17 @@
 
 namespace
 {
-    // The smallest rectangle holding every pixel in which two pictures differ.
-    juce::Rectangle<int> differenceBetween (const juce::Image& a, const juce::Image& b)
+    // The smallest rectangle holding every pixel in which two pictures differ, looked for
+    // within the given area only (or everywhere).
+    juce::Rectangle<int> differenceBetween (const juce::Image& a, const juce::Image& b,
+                                            juce::Rectangle<int> within = { 0, 0, 1 << 16, 1 << 16 })
     {
         juce::Rectangle<int> area;
         bool any = false;
+        within = within.getIntersection ({ juce::jmin (a.getWidth(), b.getWidth()), juce::jmin (a.getHeight(), b.getHeight()) });
 
-        for (int y = 0; y < juce::jmin (a.getHeight(), b.getHeight()); ++y)
-            for (int x = 0; x < juce::jmin (a.getWidth(), b.getWidth()); ++x)
+        for (int y = within.getY(); y < within.getBottom(); ++y)
+            for (int x = within.getX(); x < within.getRight(); ++x)
                 if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
                 {
                     const juce::Rectangle<int> pixel (x, y, 1, 1);
@@ -72,12 +75,15 @@ TEST_F (SeqPanelsThroughTheVst2Entry, TheModeShowsItsPanelAndAPlayingTransportMo
     EXPECT_GT (panels.getWidth(), 500);
     EXPECT_GT (panels.getHeight(), 200);
 
-    // Playing on moves the lit step: only the LED row changes, in two cells some way apart.
+    // Playing on moves the lit step: in the upper rows of the sequencer panel only the LED row
+    // changes, in two cells some way apart. (Lower down, the modulation tiles show their
+    // running signals, so they differ too.)
+    const auto upperRows = panels.withHeight (120);
     const std::pair<const juce::Image*, const juce::Image*> runs[] = { { &acidEarly, &acidLate }, { &step16Early, &step16Late } };
 
     for (const auto& [early, late] : runs)
     {
-        const auto moved = differenceBetween (*early, *late);
+        const auto moved = differenceBetween (*early, *late, upperRows);
         EXPECT_FALSE (moved.isEmpty());
         EXPECT_LT (moved.getHeight(), 40) << moved.toString();
         EXPECT_GT (moved.getWidth(), 3 * 45) << moved.toString();
@@ -93,13 +99,14 @@ TEST_F (SeqPanelsThroughTheVst2Entry, TheHexaAndEuclidPagesMarkWhatTheEnginePlay
         ASSERT_TRUE (image->isValid());
 
     // At 1x both pages draw what plays in the square at the right of the sequencer area:
-    // the hexagon and the rhythm rings.
-    const juce::Rectangle<int> playArea { 800, 55, 315, 305 };
+    // the hexagon and the rhythm rings. (Below the area, the modulation tiles run too.)
+    const juce::Rectangle<int> sequencerArea { 210, 55, 905, 305 };
+    const auto playArea = sequencerArea.withLeft (800);
 
     // The Hexa marker sits on one numbered circle, in its own yellow.
     juce::Rectangle<int> marker;
-    for (int y = 0; y < hexa.getHeight(); ++y)
-        for (int x = 0; x < hexa.getWidth(); ++x)
+    for (int y = sequencerArea.getY(); y < sequencerArea.getBottom(); ++y)
+        for (int x = sequencerArea.getX(); x < sequencerArea.getRight(); ++x)
             if (hexa.getPixelAt (x, y).getARGB() == HexaSeq_HexaPanel::markerColour)
                 marker = marker.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : marker.getUnion ({ x, y, 1, 1 });
 
@@ -108,7 +115,7 @@ TEST_F (SeqPanelsThroughTheVst2Entry, TheHexaAndEuclidPagesMarkWhatTheEnginePlay
     EXPECT_LT (marker.getWidth(), 20) << marker.toString();
 
     // Playing on moves the Euclid markers round the rings; the strips stay as they are.
-    const auto moved = differenceBetween (euclidEarly, euclidLate);
+    const auto moved = differenceBetween (euclidEarly, euclidLate, sequencerArea);
     EXPECT_FALSE (moved.isEmpty());
     EXPECT_TRUE (playArea.contains (moved)) << moved.toString();
 }

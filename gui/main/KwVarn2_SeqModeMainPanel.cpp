@@ -25,8 +25,10 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
       hexaPanel (sources.stepPosition),
       euclidPanel (sources.euclidData, sources.stepPosition),
       snapshotPanel (sources.chainPosition, sources.midiMapState),
+      modulationArea (sources.uiState, sources.modRecords.displayValues),
       midiTrigPanel (sources.midiMapState),
       midiMapOverview (sources.midiMapState),
+      floatingContent (sources.modRecords),
       uiState (sources.uiState),
       stepPosition (sources.stepPosition)
 {
@@ -57,6 +59,11 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
 
     followGlobalStepModes (parameters);
 
+    for (auto& tile : modulationArea.unitTiles)
+        tile.attachParameters (parameters);
+    modulationArea.macroKnobPanel.attachParameters (parameters);
+    modulationArea.macroButtonPanel.attachParameters (parameters);
+
     snapshotPanel.attachParameters (parameters);
     midiTrigPanel.attachParameters (parameters);
 
@@ -65,10 +72,15 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     bottomTabs.setColour (juce::TabbedComponent::backgroundColourId, bottomColour);
     bottomTabs.setOutline (0);
 
-    juce::Component* const bottomPages[numBottomPages] = { modulationArea, &snapshotPanel, &midiTrigPanel, &midiMapOverview };
+    juce::Component* const bottomPages[numBottomPages] = { &modulationArea, &snapshotPanel, &midiTrigPanel, &midiMapOverview };
 
     for (int page = 0; page < numBottomPages; ++page)
         bottomTabs.addTab (bottomTabNames[page], bottomColour, bottomPages[page], false);
+
+    // The window shows the content without owning it; the window's layout sizes it.
+    floatingContent.attachParameters (parameters);
+    floatingContent.setSize (100, 100);
+    floatingWindow.showContent (floatingContent);
 
     addAndMakeVisible (modeStrip);
     modeStrip.attachParameters (parameters);
@@ -142,19 +154,20 @@ void KwVarn2_SeqModeMainPanel::showModUnitWindow (int unit)
 {
     auto* editor = findParentComponentOfClass<juce::AudioProcessorEditor>();
 
-    if (editor == nullptr)
+    if (editor == nullptr || ! juce::isPositiveAndBelow (unit, windowTitles.size()))
         return;
 
     if (editor->findChildWithID (MyDocumentWindow::componentId) != nullptr)
     {
-        if (floatingUnit == unit)
+        if (floatingContent.currentUnit == unit)
         {
             editor->removeChildComponent (&floatingWindow);
             return;
         }
 
-        floatingUnit = unit;
+        floatingContent.showUnit (unit);
         floatingWindow.setName (windowTitles[unit]);
+        floatingContent.repaint();
         return;
     }
 
@@ -162,7 +175,7 @@ void KwVarn2_SeqModeMainPanel::showModUnitWindow (int unit)
     if (floatingWindow.getX() >= windowBounds.getRight())
         floatingWindow.setBounds (windowBounds);
 
-    floatingUnit = unit;
+    floatingContent.showUnit (unit);
     floatingWindow.setName (windowTitles[unit]);
     floatingWindow.setAlwaysOnTop (true);
     floatingWindow.setVisible (true);
@@ -174,6 +187,11 @@ void KwVarn2_SeqModeMainPanel::hideModUnitWindow()
     if (auto* editor = findParentComponentOfClass<juce::AudioProcessorEditor>())
         if (editor->findChildWithID (MyDocumentWindow::componentId) != nullptr)
             editor->removeChildComponent (&floatingWindow);
+}
+
+void KwVarn2_SeqModeMainPanel::initialiseModEnvelopes()
+{
+    floatingContent.initialiseEnvelopes();
 }
 
 void KwVarn2_SeqModeMainPanel::updateColourMode()

@@ -14,6 +14,9 @@
 #include "gui/seq/KwVarn2_Step16Panel.h"
 #include "gui/seq/KwVarn2_HexaPanel.h"
 #include "gui/seq/KwVarn2_EuclidPanel.h"
+#include "gui/mod/KwVarn2_ModMainPanel.h"
+#include "gui/mod/ModFloatingWndw.h"
+#include "engine/mod/ModHandlerRecords.h"
 
 #include <array>
 
@@ -38,6 +41,7 @@ public:
         juce::Value stepPosition;      // the step being played, for the sequencer panels
         juce::Value chainPosition;     // the chainer's position, for the snapshot panel
         juce::ValueTree midiMapState;
+        ModHandlerRecords modRecords {};   // the modulator records and the units' display values
         EuclidSeqData* euclidData = nullptr;   // the patterns the Euclid engine plays
     };
 
@@ -58,6 +62,8 @@ public:
     // hides it when it already shows that unit.
     void showModUnitWindow (int unit);
     void hideModUnitWindow();
+    // Every unit's envelope back to its initial shape.
+    void initialiseModEnvelopes();
     // Enables the per-step rows of one Global/Step selector (0 velocity, 1 gate) when its
     // mode is 1 ("Step"), disables them otherwise.
     void applyGlobalStepModes (int selector, int mode);
@@ -87,14 +93,14 @@ public:
     std::array<juce::Component*, numModes> sequencerPanels {};
     ClockSetPanel clockPanel;
     KwVarn2_SnapMainPanel snapshotPanel;
-    juce::Component* modulationArea = nullptr;
+    KwVarn2_ModMainPanel modulationArea;
     KwVarn2_MidiTrigMainPanel midiTrigPanel;
     KwVarn2_MidiMapMainPanel midiMapOverview;
     juce::TabbedComponent bottomTabs { juce::TabbedButtonBar::TabsAtTop };
     BottomModSelPanel bottomSelector;
     juce::Image backgroundImage;
     MyDocumentWindow floatingWindow;
-    int floatingUnit = -1;
+    ModFloatingWndw floatingContent;
     const juce::StringArray windowTitles { "MOD1", "MOD2", "MOD3", "MOD4" };
     juce::ValueTree uiState;
     juce::Value stepPosition;

@@ -60,7 +60,7 @@ KwVarnolt2_MainPanel::KwVarnolt2_MainPanel (Kwvarnolt2_freeAudioProcessor& proce
 
     seqModePanel = std::make_unique<KwVarn2_SeqModeMainPanel> (KwVarn2_SeqModeMainPanel::Sources {
         processor.getValueTreeState(), processor.uiStateTree, processor.colorMode, processor.stepDisplay,
-        processor.chainPositionDisplay, processor.midiMapState, &processor.euclidSeqData });
+        processor.chainPositionDisplay, processor.midiMapState, processor.modRecords, &processor.euclidSeqData });
     addAndMakeVisible (*seqModePanel);
 }
 
@@ -85,6 +85,9 @@ void KwVarnolt2_MainPanel::initialiseFxRack()
 
 void KwVarnolt2_MainPanel::initialiseEnvelopeEditors()
 {
+    if (seqModePanel != nullptr)
+        seqModePanel->initialiseModEnvelopes();
+
     startTimer (pitchNameTimer, 10);
 }
 

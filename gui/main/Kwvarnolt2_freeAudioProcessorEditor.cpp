@@ -147,5 +147,10 @@ void Kwvarnolt2_freeAudioProcessorEditor::handleCommandMessage (int commandId)
     // Command 1 follows every state load. The controls bound to parameters follow by
     // themselves, and so does the preset name; panels that keep copies of the state (the
     // floating modulation window, the macro buttons, the effects rack) re-read it here.
-    juce::ignoreUnused (commandId);
+    if (commandId != refreshAfterStateLoad || mainPanel == nullptr || mainPanel->seqModePanel == nullptr)
+        return;
+
+    auto& sequencerMode = *mainPanel->seqModePanel;
+    sequencerMode.floatingContent.startTimer (ModFloatingWndw::reloadTimer, 30);
+    sequencerMode.modulationArea.macroButtonPanel.updateButtonModes();
 }

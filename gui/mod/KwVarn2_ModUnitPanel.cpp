@@ -1,4 +1,5 @@
 #include "gui/mod/KwVarn2_ModUnitPanel.h"
+#include "gui/main/KwVarn2_SeqModeMainPanel.h"
 
 namespace
 {
@@ -37,6 +38,13 @@ KwVarn2_ModUnitPanel::KwVarn2_ModUnitPanel (int index)
     windowButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0x00000000));
     windowButton.setColour (juce::TextButton::textColourOffId, unitColour);
     windowButton.setColour (juce::TextButton::textColourOnId, unitColour.darker (1.0f));
+    // The sequencer-mode panel owns the unit window: it opens it on this unit, switches it
+    // here from another unit, or closes it when it already shows this one.
+    windowButton.onClick = [this]
+    {
+        if (auto* sequencerMode = findParentComponentOfClass<KwVarn2_SeqModeMainPanel>())
+            sequencerMode->showModUnitWindow (unitIndex);
+    };
 
     setOpaque (true);
 }

@@ -1,14 +1,13 @@
 #include "gui/mod/ModFloatingWndw.h"
 
-ModFloatingWndw::ModFloatingWndw (ModLfoData* lfoData, ModProbLfoData* probLfoData, ModStepLfoData* stepLfoData,
-                                  ModMpeData* mpeData, ModSahData* sahData)
+ModFloatingWndw::ModFloatingWndw (const ModHandlerRecords& records)
 {
     const auto background = palette->forMode (KwColourPalette::panelFill, colourMode);
 
-    for (int u = 0; u < numUnits; ++u)
+    for (size_t u = 0; u < (size_t) numUnits && records.isComplete(); ++u)
     {
-        auto* unitEditor = unitEditors.add (new KwModUnitPanel (u, lfoData[u], probLfoData[u], stepLfoData[u], mpeData[u],
-                                                                sahData[u]));
+        auto* unitEditor = unitEditors.add (new KwModUnitPanel ((int) u, *records.lfo[u], *records.probLfo[u],
+                                                                *records.stepLfo[u], *records.mpe[u], *records.sah[u]));
         unitTabs.addTab (juce::String (u + 1), background, unitEditor, false);
         unitEditor->setVisible (false);
     }

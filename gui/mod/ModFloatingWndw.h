@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/mod/KwModUnitPanel.h"
+#include "engine/mod/ModHandlerRecords.h"
 
 // The content of the floating modulation window: the editors of the four units, one of
 // them shown, framed in that unit's colour. The window around it belongs to the
@@ -11,9 +12,9 @@ public:
     static constexpr int numUnits = 4;
     static constexpr int reloadTimer = 0;
 
-    // The processor's records, four of each kind, element u belonging to unit u + 1.
-    ModFloatingWndw (ModLfoData* lfoData, ModProbLfoData* probLfoData, ModStepLfoData* stepLfoData, ModMpeData* mpeData,
-                     ModSahData* sahData);
+    // The processor's modulator records; each unit's editor is built from its unit's five.
+    // Without a complete set the window holds no editors.
+    explicit ModFloatingWndw (const ModHandlerRecords& records);
     ~ModFloatingWndw() override;
 
     void attachParameters (juce::AudioProcessorValueTreeState& state);

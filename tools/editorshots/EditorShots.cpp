@@ -87,6 +87,49 @@ void showPublishedState (Editor& editor)
     area.euclidPanel.rhythmDisplay.takePublishedPatterns();
     area.euclidPanel.rhythmDisplay.renderImage (true, step);
 }
+
+// All four units on, each with its own output level, two macros moved and one held.
+void switchOnAllModulation (Editor& editor)
+{
+    auto& processor = dynamic_cast<Kwvarnolt2_freeAudioProcessor&> (*editor.getAudioProcessor());
+    auto set = [&] (const juce::String& id, float value)
+    {
+        auto* parameter = processor.getValueTreeState().getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    };
+
+    for (int unit = 1; unit <= 4; ++unit)
+    {
+        set ("mod_unit" + juce::String (unit) + "_onoff", 1.0f);
+        processor.modUnitDisplayValues[unit - 1].store (0.2f * (float) unit);
+    }
+
+    set ("mod_macro2", 0.6f);
+    set ("mod_macro6", 1.0f);
+    sequencerMode (editor).modulationArea.timerCallback (KwVarn2_ModMainPanel::pollTimer);
+}
+
+// The unit window on one unit, its LFO page with a wave and settings of the unit's own.
+void showUnitWindow (Editor& editor, int unit)
+{
+    auto& processor = dynamic_cast<Kwvarnolt2_freeAudioProcessor&> (*editor.getAudioProcessor());
+    const auto prefix = "mod" + juce::String (unit + 1);
+    const float settings[][3] = { { 0.0f, 0.0f, 0.5f }, { 5.0f, 0.2f, 0.5f }, { 2.0f, 0.0f, 0.7f }, { 6.0f, 0.5f, 0.4f } };
+
+    for (auto [id, value] : { std::pair<juce::String, float> { prefix + "_lfo_wave", settings[unit][0] },
+                              { prefix + "_lfo_ph", settings[unit][1] },
+                              { prefix + "_lfo_offst", settings[unit][2] } })
+    {
+        auto* parameter = processor.getValueTreeState().getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    }
+
+    processor.modLfoData[unit].displayPhase.store (0.3);
+    processor.modDisplayRelay.relay();
+    sequencerMode (editor).showModUnitWindow (unit);
+    // The wave redraw and the phase poll run on their timers.
+    runMessageLoopFor (100);
+}
 } // namespace
 
 std::vector<SheetFiles::Picture> EditorShots::drawAll()
@@ -136,6 +179,13 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         { "editor-2x-step16", scale200, {}, [] (auto& p) { playSequencerMode (p, 3); } },
         { "editor-1x-acid", scale100, {}, [] (auto& p) { playSequencerMode (p, 0); } },
         { "editor-2x-acid", scale200, {}, [] (auto& p) { playSequencerMode (p, 0); } },
+        { "editor-1x-page-mod-units-on", scale100, [] (Editor& e) { switchOnAllModulation (e); } },
+        { "editor-2x-page-mod-units-on", scale200, [] (Editor& e) { switchOnAllModulation (e); } },
+        { "editor-1x-unit-window-mod1", scale100, [] (Editor& e) { showUnitWindow (e, 0); } },
+        { "editor-1x-unit-window-mod2", scale100, [] (Editor& e) { showUnitWindow (e, 1); } },
+        { "editor-1x-unit-window-mod3", scale100, [] (Editor& e) { showUnitWindow (e, 2); } },
+        { "editor-1x-unit-window-mod4", scale100, [] (Editor& e) { showUnitWindow (e, 3); } },
+        { "editor-2x-unit-window-mod2", scale200, [] (Editor& e) { showUnitWindow (e, 1); } },
         { "editor-1x-hexa", scale100, showPublishedState, [] (auto& p) { playSequencerMode (p, 4); } },
         { "editor-2x-hexa", scale200, showPublishedState, [] (auto& p) { playSequencerMode (p, 4); } },
         { "editor-1x-euclid", scale100, showPublishedState, [] (auto& p) { playSequencerMode (p, 5); } },
