@@ -86,9 +86,8 @@ TEST (HostView, CorruptChunksNeitherCrashNorChangeTheState)
         return chunk;
     };
 
-    juce::String deep;
-    for (int i = 0; i < 200000; ++i)
-        deep << "<x>";
+    // Built in one go: appending to a string 200000 times copies it every time.
+    const auto deep = juce::String::repeatedString ("<x>", 200000);
 
     const juce::MemoryBlock cases[] = {
         juce::MemoryBlock ("\x01\x02\x03\x04\x05\x06\x07\x08\x09", 9),

@@ -33,8 +33,7 @@ namespace
     }
 }
 
-// A private X server and a folder for the pictures; each picture is taken of the editor that
-// the host opens after playing the given bars in the given sequencer mode.
+// A private X server and a folder for the pictures of one test.
 class SeqPanelsThroughTheVst2Entry : public ::testing::Test
 {
 protected:
@@ -48,11 +47,13 @@ protected:
 
     void TearDown() override { folder.deleteRecursively(); }
 
-    juce::Image shoot (int mode, const char* bars)
+    // The editor's picture with the sequencer in a mode, the host playing as the play
+    // option ("--bars" before the editor opens, "--screenshot-playing" while it shows) asks.
+    juce::Image shoot (int mode, const char* bars, const char* playOption = "--bars")
     {
-        const auto shot = folder.getChildFile ("mode" + juce::String (mode) + "-bars" + bars + ".png");
+        const auto shot = folder.getChildFile ("mode" + juce::String (mode) + playOption + bars + ".png");
         const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--load-state", stateWithMode (folder, mode).getFullPathName(),
-                                    "--bars", bars, "--screenshot", shot.getFullPathName() },
+                                    playOption, bars, "--screenshot", shot.getFullPathName() },
                                   { "DISPLAY=" + display.name() });
         EXPECT_EQ (run.exitCode, 0) << run.output;
         return juce::ImageFileFormat::loadFrom (shot);
@@ -88,6 +89,37 @@ TEST_F (SeqPanelsThroughTheVst2Entry, TheModeShowsItsPanelAndAPlayingTransportMo
         EXPECT_LT (moved.getHeight(), 40) << moved.toString();
         EXPECT_GT (moved.getWidth(), 3 * 45) << moved.toString();
     }
+}
+
+TEST_F (SeqPanelsThroughTheVst2Entry, TheM5816AndDarkPanelsLightTheStepsOfATransportPlayingWhileTheyShow)
+{
+    // The Dark lamps follow steps that arrive while the panel shows, so the host plays with
+    // the editor open.
+    const char* const whileShowing = "--screenshot-playing";
+    const auto m5816Early = shoot (2, "0.1", whileShowing), m5816Late = shoot (2, "0.35", whileShowing);
+    const auto darkEarly = shoot (1, "0.1", whileShowing), darkLate = shoot (1, "0.35", whileShowing);
+
+    for (const auto* image : { &m5816Early, &m5816Late, &darkEarly, &darkLate })
+        ASSERT_TRUE (image->isValid());
+
+    // The two modes show their own strips and panels.
+    const auto panels = differenceBetween (m5816Early, darkEarly);
+    EXPECT_GT (panels.getWidth(), 500);
+    EXPECT_GT (panels.getHeight(), 200);
+
+    // Playing on moves the lit step: on the M5816 panel within its LED row, on the Dark panel
+    // from one step unit's lamp to another's in the upper row. (The modulation tiles below
+    // show their running signals, so only the upper rows are compared.)
+    const auto upperRows = panels.withHeight (120);
+    const auto m5816Moved = differenceBetween (m5816Early, m5816Late, upperRows);
+    EXPECT_FALSE (m5816Moved.isEmpty());
+    EXPECT_LT (m5816Moved.getHeight(), 40) << m5816Moved.toString();
+    EXPECT_GT (m5816Moved.getWidth(), 3 * 45) << m5816Moved.toString();
+
+    const auto darkMoved = differenceBetween (darkEarly, darkLate, upperRows);
+    EXPECT_FALSE (darkMoved.isEmpty());
+    EXPECT_LT (darkMoved.getHeight(), 40) << darkMoved.toString();
+    EXPECT_GT (darkMoved.getWidth(), 3 * 90) << darkMoved.toString();
 }
 
 TEST_F (SeqPanelsThroughTheVst2Entry, TheHexaAndEuclidPagesMarkWhatTheEnginePlays)

@@ -5,6 +5,11 @@
 // coordinates.
 #include "tests/GuiKitTestSupport.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+#include "gui/seq/SeqStepPanelBase.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
 
 namespace SeqPanelTest
 {
@@ -49,6 +54,15 @@ namespace SeqPanelTest
         GuiKitTest::TestEditor editor;
     };
 
+    // Runs the messages posted so far (a button's click, a call-out box's dismissal): a
+    // marker posted behind them runs after them. Answers whether the marker ran in time.
+    inline bool runPostedMessages()
+    {
+        auto reached = std::make_shared<bool> (false);
+        juce::MessageManager::callAsync ([reached] { *reached = true; });
+        return runMessageLoopUntil ([reached] { return *reached; });
+    }
+
     inline juce::MouseEvent mouseAt (juce::Component& c, juce::Point<float> p, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier,
                                      juce::Point<float> downAt = {})
     {
@@ -75,5 +89,65 @@ namespace SeqPanelTest
         else
             std::rotate (v.begin(), v.begin() + 1, v.end());
         return v;
+    }
+
+    // A step panel attached to the plug-in's parameters inside the editor, its random
+    // source seeded.
+    template <typename Panel>
+    struct PanelRig
+    {
+        explicit PanelRig (int w = 1000, int h = 600)
+        {
+            plugin.editor.addAndMakeVisible (panel);
+            panel.setBounds (0, 0, w, h);
+            panel.attachParameters (plugin.state());
+            panel.stepRandom.setSeed (1234);
+        }
+
+        ~PanelRig() { plugin.editor.removeChildComponent (&panel); }
+
+        // The sixteen step values of each stem.
+        std::map<juce::String, std::vector<float>> rows (std::initializer_list<const char*> stems)
+        {
+            std::map<juce::String, std::vector<float>> all;
+            for (auto* stem : stems)
+                all[stem] = plugin.row (stem);
+            return all;
+        }
+
+        Plugin plugin;
+        juce::Value stepDisplay { -1 };
+        Panel panel { stepDisplay };
+    };
+
+    // A varied pattern: step n of every row gets its own value inside the row's range.
+    inline void fillPattern (Plugin& plugin, std::initializer_list<const char*> stems)
+    {
+        int k = 0;
+        for (auto* stem : stems)
+        {
+            for (int n = 1; n <= 16; ++n, ++k)
+            {
+                auto* p = plugin.state().getParameter (Plugin::stepId (stem, n));
+                p->setValueNotifyingHost ((float) ((k * 37) % 101) / 100.0f);
+            }
+        }
+    }
+
+    // Rows for which stays (row) holds keep their values; every other row moved one step.
+    template <typename Stays>
+    void expectShifted (const std::map<juce::String, std::vector<float>>& before,
+                        std::map<juce::String, std::vector<float>> after, bool towardsHigher, Stays stays)
+    {
+        for (const auto& [stem, values] : before)
+            EXPECT_EQ (after[stem], stays (stem) ? values : rotated (values, towardsHigher)) << stem;
+    }
+
+    inline std::vector<bool> lockFlags (const SeqStepPanelBase& panel)
+    {
+        std::vector<bool> flags;
+        for (int i = 0; i < 16; ++i)
+            flags.push_back (panel.isStepLocked (i));
+        return flags;
     }
 }

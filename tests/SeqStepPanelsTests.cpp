@@ -12,33 +12,10 @@ using R = juce::Rectangle<int>;
 
 namespace
 {
-    // A panel of either engine, attached to the plug-in's parameters inside the editor.
-    template <typename Panel>
-    struct PanelRig
-    {
-        explicit PanelRig (int w = 1000, int h = 600)
-        {
-            plugin.editor.addAndMakeVisible (panel);
-            panel.setBounds (0, 0, w, h);
-            panel.attachParameters (plugin.state());
-            panel.stepRandom.setSeed (1234);
-        }
-
-        ~PanelRig() { plugin.editor.removeChildComponent (&panel); }
-
-        // The sixteen step values of each stem.
-        std::map<juce::String, std::vector<float>> rows (std::initializer_list<const char*> stems)
-        {
-            std::map<juce::String, std::vector<float>> all;
-            for (auto* stem : stems)
-                all[stem] = plugin.row (stem);
-            return all;
-        }
-
-        SeqPanelTest::Plugin plugin;
-        juce::Value stepDisplay { -1 };
-        Panel panel { stepDisplay };
-    };
+    using SeqPanelTest::PanelRig;
+    using SeqPanelTest::fillPattern;
+    using SeqPanelTest::expectShifted;
+    using SeqPanelTest::lockFlags;
 
     const std::initializer_list<const char*> step16Stems =
     {
@@ -53,37 +30,6 @@ namespace
         "seq_oct#_modsrc1", "seq_oct#_moddep2", "seq_acc", "seq_acc#_modsrc2", "seq_sld", "seq_sld#_moddep1", "seq_on",
         "seq_on#_modsrc1", "seq_prob",
     };
-
-    // A varied pattern: step n of every row gets its own value inside the row's range.
-    void fillPattern (SeqPanelTest::Plugin& plugin, std::initializer_list<const char*> stems)
-    {
-        int k = 0;
-        for (auto* stem : stems)
-        {
-            for (int n = 1; n <= 16; ++n, ++k)
-            {
-                auto* p = plugin.state().getParameter (SeqPanelTest::Plugin::stepId (stem, n));
-                p->setValueNotifyingHost ((float) ((k * 37) % 101) / 100.0f);
-            }
-        }
-    }
-
-    // Rows for which stays (row) holds keep their values; every other row moved one step.
-    template <typename Stays>
-    void expectShifted (const std::map<juce::String, std::vector<float>>& before,
-                        std::map<juce::String, std::vector<float>> after, bool towardsHigher, Stays stays)
-    {
-        for (const auto& [stem, values] : before)
-            EXPECT_EQ (after[stem], stays (stem) ? values : SeqPanelTest::rotated (values, towardsHigher)) << stem;
-    }
-
-    std::vector<bool> lockFlags (const SeqStepPanelBase& panel)
-    {
-        std::vector<bool> flags;
-        for (int i = 0; i < 16; ++i)
-            flags.push_back (panel.isStepLocked (i));
-        return flags;
-    }
 }
 
 TEST (SeqStep16Panel, LayoutOfTheWorkedSizes)

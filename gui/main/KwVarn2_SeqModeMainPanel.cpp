@@ -21,6 +21,8 @@ juce::Rectangle<int> KwVarn2_SeqModeMainPanel::roundedRect (juce::Rectangle<floa
 
 KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     : acidPanel (sources.stepPosition),
+      darkPanel (sources.stepPosition),
+      m5816Panel (sources.stepPosition),
       step16Panel (sources.stepPosition),
       hexaPanel (sources.stepPosition),
       euclidPanel (sources.euclidData, sources.stepPosition),
@@ -35,6 +37,9 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     auto& parameters = sources.parameters;
     colourMode = sources.colourMode;
 
+    addAndMakeVisible (stripHolder);
+    stripHolder.attachSeqCtrlKnobs (parameters);
+
     addAndMakeVisible (clockPanel);
     clockPanel.attachParameters (parameters);
 
@@ -44,6 +49,8 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     sequencerTabs.setOutline (0);
 
     sequencerPanels[0] = &acidPanel;
+    sequencerPanels[1] = &darkPanel;
+    sequencerPanels[2] = &m5816Panel;
     sequencerPanels[3] = &step16Panel;
     sequencerPanels[ModeButton2::hexaMode] = &hexaPanel;
     sequencerPanels[ModeButton2::euclidMode] = &euclidPanel;
@@ -53,6 +60,8 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
                               sequencerPanels[(size_t) mode], false);
 
     acidPanel.attachParameters (parameters);
+    darkPanel.attachParameters (parameters);
+    m5816Panel.attachParameters (parameters);
     step16Panel.attachParameters (parameters);
     hexaPanel.attachParameters (parameters);
     euclidPanel.attachParameters (parameters);
@@ -128,6 +137,7 @@ void KwVarn2_SeqModeMainPanel::applyGlobalStepModes (int selector, int mode)
     // Selector 0 rules the per-step velocity rows of the M5816 and Step16 panels and the
     // velocity knobs of the Euclid tracks, selector 1 the gate rows and gate knobs.
     stepRowsEnabled[(size_t) selector] = (mode == 1);
+    (selector == 0 ? m5816Panel.velocityRow : m5816Panel.gateRow).setEnabled (mode == 1);
     (selector == 0 ? step16Panel.velocityRow : step16Panel.gateRow).setEnabled (mode == 1);
     euclidPanel.setStepKnobsEnabled (selector, mode == 1);
 }
@@ -135,6 +145,7 @@ void KwVarn2_SeqModeMainPanel::applyGlobalStepModes (int selector, int mode)
 void KwVarn2_SeqModeMainPanel::selectSequencerTab (int index)
 {
     sequencerTabs.setCurrentTabIndex (index);
+    stripHolder.showStripOfMode (index);
     updateHexaPitchNames();
 }
 
@@ -211,6 +222,9 @@ void KwVarn2_SeqModeMainPanel::updateColourMode()
             seqPanel->updateColourMode();
         }
 
+    stripHolder.colourMode = colourMode;
+    stripHolder.repaint();
+
     repaint();
 }
 
@@ -228,6 +242,7 @@ void KwVarn2_SeqModeMainPanel::resized()
 
     // The floating window is a child of the editor, so the rectangle computed here is its
     // place in the editor.
+    stripHolder.setBounds (stripHolderBounds);
     clockPanel.setBounds (clockBounds);
     sequencerTabs.setBounds (sequencerTabsBounds);
     modeStrip.setBounds (modeStripBounds);

@@ -10,7 +10,10 @@
 #include "gui/main/KwVarn2_MidiMapMainPanel.h"
 #include "gui/main/BottomModSelPanel.h"
 #include "gui/main/MyDocumentWindow.h"
+#include "gui/seq/CtrlPanel.h"
 #include "gui/seq/KwVarn2_AcidPanel.h"
+#include "gui/seq/KwVarn2_DarkPanel.h"
+#include "gui/seq/KwVarn2_M5816Panel.h"
 #include "gui/seq/KwVarn2_Step16Panel.h"
 #include "gui/seq/KwVarn2_HexaPanel.h"
 #include "gui/seq/KwVarn2_EuclidPanel.h"
@@ -52,7 +55,8 @@ public:
     void resized() override;
     void updateColourMode() override;
 
-    // Brings the panel of a sequencer mode to the front; an index outside the modes shows none.
+    // Brings the panel and the control strip of a sequencer mode to the front; an index
+    // outside the modes shows no panel and leaves the strip.
     void selectSequencerTab (int index);
     // The Hexa hexagon names its pitches again after the main panel's scale.
     void updateHexaPitchNames();
@@ -82,9 +86,12 @@ public:
     juce::Rectangle<int> stripHolderBounds, clockBounds, sequencerTabsBounds, modeStripBounds, bottomTabsBounds,
         windowBounds;
 
+    CtrlPanel stripHolder;
     ModeButton2 modeStrip;
     // The sequencer panels built so far; the tabs below show them and go first.
     KwVarn2_AcidPanel acidPanel;
+    KwVarn2_DarkPanel darkPanel;
+    KwVarn2_M5816Panel m5816Panel;
     KwVarn2_Step16Panel step16Panel;
     KwVarn2_HexaPanel hexaPanel;
     KwVarn2_EuclidPanel euclidPanel;

@@ -2,14 +2,14 @@
 #include "gui/seq/StepColumnLayout.h"
 
 const SeqStepPanelBase::RowTable KwVarn2_AcidPanel::randomiseRows
-{{
-    { "seq_pitch", 0.0f },
-    { "seq_oct", 0.0f },
-    { "seq_acc", 0.0f },
-    { "seq_sld", 0.0f },
-    { "seq_on", 1.0f },
-    { "seq_prob", 1.0f },
-}};
+{
+    { { "seq_pitch", 0.0f } },
+    { { "seq_oct", 0.0f } },
+    { { "seq_acc", 0.0f } },
+    { { "seq_sld", 0.0f } },
+    { { "seq_on", 1.0f } },
+    { { "seq_prob", 1.0f } },
+};
 
 KwVarn2_AcidPanel::KwVarn2_AcidPanel (const juce::Value& stepDisplayValue)
     : SeqStepPanelBase (randomiseRows),

@@ -4,14 +4,14 @@
 #include <cmath>
 
 const SeqStepPanelBase::RowTable KwVarn2_Step16Panel::randomiseRows
-{{
-    { "step16_pitch", 0.0f },
-    { "step16_oct", 0.0f },
-    { "step16_velo", 0.625f },
-    { "step16_gate", 0.5f },
-    { "step16_stepact", 0.0f },
-    { "step16_prob", 1.0f },
-}};
+{
+    { { "step16_pitch", 0.0f } },
+    { { "step16_oct", 0.0f } },
+    { { "step16_velo", 0.625f } },
+    { { "step16_gate", 0.5f } },
+    { { "step16_stepact", 0.0f } },
+    { { "step16_prob", 1.0f } },
+};
 
 KwVarn2_Step16Panel::KwVarn2_Step16Panel (const juce::Value& stepDisplayValue)
     : SeqStepPanelBase (randomiseRows),

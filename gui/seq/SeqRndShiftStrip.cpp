@@ -11,44 +11,76 @@ void SeqRndShiftStrip::KwRndRstButton::mouseDown (const juce::MouseEvent& e)
         strip->runRowAction (rowIndex, e.mods.isRightButtonDown());
 }
 
-SeqRndShiftStrip::SeqRndShiftStrip (const Layout& stripLayout) : layout (stripLayout)
+void SeqRndShiftStrip::setupRowButton (juce::Component& owner, juce::TextButton& button, juce::LookAndFeel& face)
 {
-    for (int k = 0; k < numRowButtons; ++k)
-    {
-        auto& button = rowButtons[k];
-        addAndMakeVisible (button);
-        button.setButtonText ("R");
-        button.setLookAndFeel (&rowButtonFace.get());
-        button.setTooltip ("Left click = Randomize the step values, Right click = initialize the step values");
-        button.setOpaque (true);
-        button.rowIndex = k;
-    }
+    owner.addAndMakeVisible (button);
+    button.setButtonText ("R");
+    button.setLookAndFeel (&face);
+    button.setTooltip ("Left click = Randomize the step values, Right click = initialize the step values");
+    button.setOpaque (true);
+}
 
+void SeqRndShiftStrip::setupArrows (juce::Component& owner, juce::TextButton (&arrows)[2], juce::LookAndFeel& face,
+                                    const char* leftTooltip, const char* rightTooltip, std::function<void (bool)> shift)
+{
     const char* texts[2] = { "<", ">" };
-    const char* tooltips[2] = { layout.shiftLeftTooltip, layout.shiftRightTooltip };
+    const char* tooltips[2] = { leftTooltip, rightTooltip };
 
     for (int k = 0; k < 2; ++k)
     {
-        auto& arrow = arrowButtons[k];
-        addAndMakeVisible (arrow);
+        auto& arrow = arrows[k];
+        owner.addAndMakeVisible (arrow);
         arrow.setButtonText (texts[k]);
-        arrow.setLookAndFeel (&arrowFace.get());
+        arrow.setLookAndFeel (&face);
         arrow.setTooltip (tooltips[k]);
         arrow.setOpaque (true);
-        arrow.onClick = [this, k] { shiftOwner (k == 1); };
+        arrow.onClick = [shift, k] { shift (k == 1); };
+    }
+}
+
+void SeqRndShiftStrip::setupRangeBox (juce::Component& owner, juce::Slider& box, juce::LookAndFeel& face)
+{
+    owner.addAndMakeVisible (box);
+    box.setLookAndFeel (&face);
+    box.setName ("Range");
+    box.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    box.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
+    box.setRotaryParameters (1.3f * juce::MathConstants<float>::pi, 2.7f * juce::MathConstants<float>::pi, true);
+    box.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
+    box.setOpaque (true);
+    box.setRange (0.0, 1.0);
+    box.setValue (1.0, juce::dontSendNotification);
+}
+
+void SeqRndShiftStrip::colourToolButton (const KwVarnolt2_GuiBase& owner, juce::TextButton& b)
+{
+    b.setColour (juce::TextButton::buttonOnColourId, owner.secondColour);
+    b.setColour (juce::TextButton::buttonColourId, owner.backgroundColour);
+    b.setColour (juce::TextButton::textColourOffId, owner.palette->forMode (57, owner.colourMode));
+    b.setColour (juce::TextButton::textColourOnId, owner.secondColour);
+}
+
+void SeqRndShiftStrip::colourRangeBox (juce::Slider& box, juce::Colour background, juce::Colour text)
+{
+    box.setColour (juce::Slider::backgroundColourId, background);
+    box.setColour (juce::Slider::trackColourId, background);
+    box.setColour (juce::Slider::textBoxOutlineColourId, background);
+    box.setColour (juce::Slider::textBoxTextColourId, text);
+}
+
+SeqRndShiftStrip::SeqRndShiftStrip (const Layout& stripLayout) : layout (stripLayout)
+{
+    jassert (layout.numRows <= maxRowButtons);
+
+    for (int k = 0; k < layout.numRows; ++k)
+    {
+        setupRowButton (*this, rowButtons[k], rowButtonFace.get());
+        rowButtons[k].rowIndex = k;
     }
 
-    addAndMakeVisible (rangeBox);
-    rangeBox.setLookAndFeel (&rangeFace.get());
-    rangeBox.setName ("Range");
-    rangeBox.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    rangeBox.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
-    rangeBox.setRotaryParameters (1.3f * juce::MathConstants<float>::pi, 2.7f * juce::MathConstants<float>::pi, true);
-    rangeBox.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
-    rangeBox.setOpaque (true);
-    rangeBox.setRange (0.0, 1.0);
-    rangeBox.setValue (1.0, juce::dontSendNotification);
-
+    setupArrows (*this, arrowButtons, arrowFace.get(), layout.shiftLeftTooltip, layout.shiftRightTooltip,
+                 [this] (bool towardsHigher) { shiftOwner (towardsHigher); });
+    setupRangeBox (*this, rangeBox, rangeFace.get());
     setOpaque (true);
 }
 
@@ -84,14 +116,24 @@ void SeqRndShiftStrip::layoutButtons()
     const int bw = juce::jmax (0, W - 2 * x);
     const int bh = juce::jmax (0, share (H, 0.06f));
 
+    const int stackedHeight = share (bh, layout.stackShare);
+    const int stackGap = juce::jmax (1, share (stackedHeight, 0.45f));
+
     rowButtonRects.clear();
 
-    for (int k = 0; k < numRowButtons; ++k)
-        rowButtonRects.add ({ x, share (H, layout.rowY[k]), bw, bh });
+    for (int k = 0; k < layout.numRows; ++k)
+    {
+        if (k < layout.stackFrom)
+            rowButtonRects.add ({ x, share (H, layout.rowY[k]), bw, bh });
+        else if (k == layout.stackFrom)
+            rowButtonRects.add ({ x, share (H, layout.rowY[k]), bw, stackedHeight });
+        else
+            rowButtonRects.add ({ x, rowButtonRects.getReference (k - 1).getBottom() + stackGap, bw, stackedHeight });
+    }
 
     if (layout.insetLastButton)
     {
-        auto& last = rowButtonRects.getReference (numRowButtons - 1);
+        auto& last = rowButtonRects.getReference (layout.numRows - 1);
         const int e = share (bh, 0.16f);
         last = { last.getX() + e, last.getY() + e, juce::jmax (0, bw - 2 * e), juce::jmax (0, bh - 2 * e) };
     }
@@ -110,7 +152,7 @@ void SeqRndShiftStrip::resized()
 {
     layoutButtons();
 
-    for (int k = 0; k < numRowButtons; ++k)
+    for (int k = 0; k < layout.numRows; ++k)
         rowButtons[k].setBounds (rowButtonRects.getReference (k));
 
     for (int k = 0; k < 2; ++k)
@@ -126,23 +168,12 @@ void SeqRndShiftStrip::updateColourMode()
 {
     backgroundColour = palette->forMode (KwColourPalette::seqPanelBackground, colourMode);
 
-    auto colourButton = [this] (juce::TextButton& b)
-    {
-        b.setColour (juce::TextButton::buttonOnColourId, secondColour);
-        b.setColour (juce::TextButton::buttonColourId, backgroundColour);
-        b.setColour (juce::TextButton::textColourOffId, palette->forMode (57, colourMode));
-        b.setColour (juce::TextButton::textColourOnId, secondColour);
-    };
-
     for (auto& button : rowButtons)
-        colourButton (button);
+        colourToolButton (*this, button);
 
     for (auto& arrow : arrowButtons)
-        colourButton (arrow);
+        colourToolButton (*this, arrow);
 
-    rangeBox.setColour (juce::Slider::backgroundColourId, backgroundColour);
-    rangeBox.setColour (juce::Slider::trackColourId, backgroundColour);
-    rangeBox.setColour (juce::Slider::textBoxOutlineColourId, backgroundColour);
-    rangeBox.setColour (juce::Slider::textBoxTextColourId, palette->forMode (KwColourPalette::seqModePanelFill, colourMode).darker (0.7f));
+    colourRangeBox (rangeBox, backgroundColour, palette->forMode (KwColourPalette::seqModePanelFill, colourMode).darker (0.7f));
     repaint();
 }

@@ -44,9 +44,11 @@ bool SeqStepPanelBase::isStepLocked (int stepIndex) const
 
 void SeqStepPanelBase::randomiseRow (int rowIndex, bool initialise, double spread)
 {
-    if (parameterState == nullptr || ! juce::isPositiveAndBelow (rowIndex, numStripRows))
+    if (parameterState == nullptr || ! juce::isPositiveAndBelow (rowIndex, (int) stripRows.size()))
         return;
 
     const juce::ScopedLock sl (stepLock);
-    StepRowRandomiser::apply (*parameterState, stripRows[(size_t) rowIndex], stepLockFlags, initialise, spread, stepRandom);
+
+    for (const auto& row : stripRows[(size_t) rowIndex])
+        StepRowRandomiser::apply (*parameterState, row, stepLockFlags, initialise, spread, stepRandom);
 }

@@ -11,8 +11,9 @@
 class SeqStepPanelBase : public KwVarnolt2_GuiBase
 {
 public:
-    static constexpr int numStripRows = 6;
-    using RowTable = std::array<StepRowRandomiser::Row, numStripRows>;
+    // Per R button of the strip, top to bottom: the parameter rows it randomises (one for
+    // most rows; a step action spreads over several parameters).
+    using RowTable = std::vector<std::vector<StepRowRandomiser::Row>>;
 
     explicit SeqStepPanelBase (const RowTable& stripRows);
 
@@ -23,8 +24,8 @@ public:
     void setStepLocked (int stepIndex, bool locked);
     bool isStepLocked (int stepIndex) const;
 
-    // Randomises (or initialises) the unlocked steps of the strip row 0..5 through the
-    // parameters; does nothing before the panel is attached or for another row index.
+    // Randomises (or initialises) the unlocked steps of one strip row through the
+    // parameters; does nothing before the panel is attached or for a row not in the table.
     void randomiseRow (int rowIndex, bool initialise, double spread);
 
     void paint (juce::Graphics&) override;

@@ -1,5 +1,11 @@
 #include "gui/seq/StepRowRandomiser.h"
 
+juce::String StepRowRandomiser::stepId (const char* stem, int stepNumber)
+{
+    const juce::String s (stem);
+    return s.contains ("#") ? s.replace ("#", juce::String (stepNumber)) : s + juce::String (stepNumber);
+}
+
 float StepRowRandomiser::randomValue (const juce::NormalisableRange<float>& range, float initialValue,
                                       double spread, juce::Random& random)
 {
@@ -28,7 +34,7 @@ void StepRowRandomiser::apply (juce::AudioProcessorValueTreeState& state, const 
         if (locked[(size_t) step])
             continue;
 
-        auto* parameter = state.getParameter (juce::String (row.stem) + juce::String (step + 1));
+        auto* parameter = state.getParameter (stepId (row.stem, step + 1));
 
         if (parameter == nullptr)
             continue;

@@ -3,11 +3,13 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <array>
 
-// Randomises or initialises the sixteen step parameters of one row (stem + 1 .. 16)
-// through the host parameters, so the controls follow through their attachments and
-// the engine through the parameter routing.
+// Randomises or initialises the sixteen step parameters of one row through the host
+// parameters, so the controls follow through their attachments and the engine through
+// the parameter routing.
 namespace StepRowRandomiser
 {
+    // The parameters of one row: step n's ID is the stem with "#" replaced by n
+    // ("m5816_step#_subonoff1"), or the stem followed by n when it holds no "#".
     struct Row
     {
         const char* stem;
@@ -15,6 +17,8 @@ namespace StepRowRandomiser
     };
 
     using LockFlags = std::array<bool, 16>;
+
+    juce::String stepId (const char* stem, int stepNumber);
 
     // A random legal value of the range: every grid value equally likely on a stepped
     // range, uniform on a continuous one; the spread 0..1 pulls it towards the initial

@@ -13,14 +13,35 @@ namespace
 {
 using Editor = Kwvarnolt2_freeAudioProcessorEditor;
 
+using Processor = Kwvarnolt2_freeAudioProcessor;
+
 struct Page
 {
     const char* name;
     int resizeItem;                              // the "Resize" menu item the page opens at
     std::function<void (Editor&)> prepare;       // brings the editor into the page's state
     // Brings the plug-in into the page's state before the editor opens.
-    std::function<void (Kwvarnolt2_freeAudioProcessor&)> beforeOpening = {};
+    std::function<void (Processor&)> beforeOpening = {};
 };
+
+// A step value that arrives while the sequencer panel is on screen lights its lamp; the
+// pages are drawn off screen, so the Dark page hands it on as the screen would.
+void showPlayedDarkStep (Editor& editor)
+{
+    auto& processor = dynamic_cast<Processor&> (*editor.getAudioProcessor());
+    editor.getMainPanel()->seqModePanel->darkPanel.showStep ((int) processor.stepDisplay.getValue());
+}
+
+// A page drawn off screen does not follow what the processor publishes while it is hidden:
+// the Hexa marker and the Euclid patterns and markers are handed over as the editor opens.
+void showPublishedState (Editor& editor)
+{
+    const int step = (int) dynamic_cast<Processor&> (*editor.getAudioProcessor()).stepDisplay.getValue();
+    auto& area = *editor.getMainPanel()->seqModePanel;
+    area.hexaPanel.hexagonPanel.showStep (step);
+    area.euclidPanel.rhythmDisplay.takePublishedPatterns();
+    area.euclidPanel.rhythmDisplay.renderImage (true, step);
+}
 
 juce::Image drawEditor (Editor& editor)
 {
@@ -37,12 +58,17 @@ void clickMenuBarButton (Editor& editor, KwVarnolt2_MenuPanel::Element element)
     runMessageLoopFor (100);
 }
 
-// Chooses a sequencer mode and plays its engine for a few steps with a running transport, so
-// the editor opens on that mode's panel with the engine's step lit.
-void playSequencerMode (Kwvarnolt2_freeAudioProcessor& processor, int mode)
+void chooseSequencerMode (Processor& processor, int mode)
 {
     auto* parameter = processor.getValueTreeState().getParameter ("seq_mode");
     parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) mode));
+}
+
+// Chooses a sequencer mode and plays its engine for a few steps with a running transport, so
+// the editor opens on that mode's panel with the engine's step lit.
+void playSequencerMode (Processor& processor, int mode)
+{
+    chooseSequencerMode (processor, mode);
 
     // The processor hands its first play head on to its engine for good: one for all pages.
     static FakePlayHead playHead;
@@ -75,17 +101,6 @@ void showBottomPage (Editor& editor, int page)
 {
     sequencerMode (editor).bottomSelector.buttons[page].triggerClick();
     runMessageLoopFor (50);
-}
-
-// A page drawn off screen does not follow what the processor publishes while it is hidden:
-// the Hexa marker and the Euclid patterns and markers are handed over as the editor opens.
-void showPublishedState (Editor& editor)
-{
-    const int step = (int) editor.getProcessor().stepDisplay.getValue();
-    auto& area = sequencerMode (editor);
-    area.hexaPanel.hexagonPanel.showStep (step);
-    area.euclidPanel.rhythmDisplay.takePublishedPatterns();
-    area.euclidPanel.rhythmDisplay.renderImage (true, step);
 }
 
 // All four units on, each with its own output level, two macros moved and one held.
@@ -175,10 +190,25 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
               runMessageLoopFor (50);
           } },
         { "editor-1x-floating-window", scale100, [] (Editor& e) { sequencerMode (e).showModUnitWindow (0); } },
+        // Each mode's control strip, before any engine has played.
+        { "editor-1x-mode-acid", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 0); } },
+        { "editor-1x-mode-dark", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 1); } },
+        { "editor-1x-mode-m5816", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 2); } },
+        { "editor-1x-mode-step16", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 3); } },
+        { "editor-1x-mode-hexa", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 4); } },
+        { "editor-1x-mode-euclid", scale100, {}, [] (auto& p) { chooseSequencerMode (p, 5); } },
         { "editor-1x-step16", scale100, {}, [] (auto& p) { playSequencerMode (p, 3); } },
         { "editor-2x-step16", scale200, {}, [] (auto& p) { playSequencerMode (p, 3); } },
         { "editor-1x-acid", scale100, {}, [] (auto& p) { playSequencerMode (p, 0); } },
         { "editor-2x-acid", scale200, {}, [] (auto& p) { playSequencerMode (p, 0); } },
+        { "editor-1x-m5816", scale100, {}, [] (auto& p) { playSequencerMode (p, 2); } },
+        { "editor-2x-m5816", scale200, {}, [] (auto& p) { playSequencerMode (p, 2); } },
+        { "editor-1x-dark", scale100, showPlayedDarkStep, [] (auto& p) { playSequencerMode (p, 1); } },
+        { "editor-2x-dark", scale200, showPlayedDarkStep, [] (auto& p) { playSequencerMode (p, 1); } },
+        { "editor-1x-hexa", scale100, showPublishedState, [] (auto& p) { playSequencerMode (p, 4); } },
+        { "editor-2x-hexa", scale200, showPublishedState, [] (auto& p) { playSequencerMode (p, 4); } },
+        { "editor-1x-euclid", scale100, showPublishedState, [] (auto& p) { playSequencerMode (p, 5); } },
+        { "editor-2x-euclid", scale200, showPublishedState, [] (auto& p) { playSequencerMode (p, 5); } },
         { "editor-1x-page-mod-units-on", scale100, [] (Editor& e) { switchOnAllModulation (e); } },
         { "editor-2x-page-mod-units-on", scale200, [] (Editor& e) { switchOnAllModulation (e); } },
         { "editor-1x-unit-window-mod1", scale100, [] (Editor& e) { showUnitWindow (e, 0); } },
@@ -186,10 +216,6 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         { "editor-1x-unit-window-mod3", scale100, [] (Editor& e) { showUnitWindow (e, 2); } },
         { "editor-1x-unit-window-mod4", scale100, [] (Editor& e) { showUnitWindow (e, 3); } },
         { "editor-2x-unit-window-mod2", scale200, [] (Editor& e) { showUnitWindow (e, 1); } },
-        { "editor-1x-hexa", scale100, showPublishedState, [] (auto& p) { playSequencerMode (p, 4); } },
-        { "editor-2x-hexa", scale200, showPublishedState, [] (auto& p) { playSequencerMode (p, 4); } },
-        { "editor-1x-euclid", scale100, showPublishedState, [] (auto& p) { playSequencerMode (p, 5); } },
-        { "editor-2x-euclid", scale200, showPublishedState, [] (auto& p) { playSequencerMode (p, 5); } },
     };
 
     // Settings and presets of a private folder: drawing never touches the user's files.
@@ -205,6 +231,7 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         {
             processor.uiStateTree.setProperty ("bottompanel", true, nullptr);
             processor.uiStateTree.setProperty ("modsnapwndw", 0, nullptr);
+            chooseSequencerMode (processor, 0);
 
             if (page.beforeOpening)
                 page.beforeOpening (processor);

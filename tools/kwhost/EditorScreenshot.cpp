@@ -72,11 +72,44 @@ public:
             XFlush (display);
 
             if (waitForMapping (std::chrono::seconds (2)))
+            {
+                movePointerAway();
                 return true;
+            }
         }
 
         error = "the host window was never shown on the X display";
         return false;
+    }
+
+    // A pointer resting over the editor would light what it hovers and show its tooltip,
+    // so that two pictures of one state could differ: it goes to a corner of the screen
+    // outside the window before the editor opens (and stays where it is when the window
+    // covers every corner).
+    void movePointerAway()
+    {
+        const int screen = DefaultScreen (display);
+        const Window root = RootWindow (display, screen);
+        Window child = 0;
+        int x = 0, y = 0;
+
+        if (! XTranslateCoordinates (display, window, root, 0, 0, &x, &y, &child))
+            return;
+
+        const int right = DisplayWidth (display, screen) - 1, bottom = DisplayHeight (display, screen) - 1;
+        const int corners[4][2] = { { right, bottom }, { 0, bottom }, { right, 0 }, { 0, 0 } };
+
+        for (const auto& corner : corners)
+        {
+            const bool inside = corner[0] >= x && corner[0] < x + width && corner[1] >= y && corner[1] < y + height;
+
+            if (! inside)
+            {
+                XWarpPointer (display, None, root, 0, 0, 0, 0, corner[0], corner[1]);
+                XSync (display, False);
+                return;
+            }
+        }
     }
 
     bool waitForMapping (std::chrono::steady_clock::duration patience)
@@ -198,7 +231,8 @@ bool isOneColour (const std::vector<uint8_t>& rgb)
 }
 } // namespace
 
-EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, const std::string& pngPath)
+EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, const std::string& pngPath,
+                                                const std::function<void()>& whileOpen)
 {
     Result result;
 
@@ -226,9 +260,22 @@ EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, c
 
     effect.dispatcher (&effect, effEditOpen, 0, 0, reinterpret_cast<void*> (host.window), 0.0f);
 
+    using Clock = std::chrono::steady_clock;
+
+    if (whileOpen)
+    {
+        // The editor's panels come up on the plug-in's message thread first.
+        for (const auto ready = Clock::now() + std::chrono::milliseconds (300); Clock::now() < ready;)
+        {
+            host.idle();
+            std::this_thread::sleep_for (std::chrono::milliseconds (16));
+        }
+
+        whileOpen();
+    }
+
     // Idle at about 60 Hz until two grabs a tenth of a second apart agree and show more
     // than one colour; a plug-in that never settles is shot as it is after ten seconds.
-    using Clock = std::chrono::steady_clock;
     const auto giveUp = Clock::now() + std::chrono::seconds (10);
     auto nextGrab = Clock::now() + std::chrono::milliseconds (300);
     std::vector<uint8_t> previous, current;

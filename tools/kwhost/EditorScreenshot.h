@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct AEffect;
@@ -18,5 +19,7 @@ public:
         int width = 0, height = 0;
     };
 
-    static Result take (AEffect& effect, float scale, const std::string& pngPath);
+    // whileOpen, when given, runs once the editor has come up, before the picture settles.
+    static Result take (AEffect& effect, float scale, const std::string& pngPath,
+                        const std::function<void()>& whileOpen = {});
 };

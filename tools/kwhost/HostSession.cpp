@@ -238,15 +238,16 @@ void HostSession::receiveEvents (const VstEvents* events)
     }
 }
 
-std::vector<HostSession::ReceivedEvent> HostSession::play (const PlaySettings& settings)
+void HostSession::startProcessing (const PlaySettings& settings)
 {
     current = settings;
     received.clear();
 
     const int numIns = effect->numInputs, numOuts = effect->numOutputs;
-    std::vector<std::vector<float>> inputs ((size_t) numIns, std::vector<float> ((size_t) settings.blockSize));
-    std::vector<std::vector<float>> outputs ((size_t) numOuts, std::vector<float> ((size_t) settings.blockSize));
-    std::vector<float*> inputPointers, outputPointers;
+    inputs.assign ((size_t) numIns, std::vector<float> ((size_t) settings.blockSize));
+    outputs.assign ((size_t) numOuts, std::vector<float> ((size_t) settings.blockSize));
+    inputPointers.clear();
+    outputPointers.clear();
     for (auto& channel : inputs) inputPointers.push_back (channel.data());
     for (auto& channel : outputs) outputPointers.push_back (channel.data());
 
@@ -254,27 +255,44 @@ std::vector<HostSession::ReceivedEvent> HostSession::play (const PlaySettings& s
     dispatch (effSetBlockSize, 0, settings.blockSize);
     dispatch (effMainsChanged, 0, 1);
     dispatch (effStartProcess);
+    blockStart = 0;
+}
 
-    const auto totalSamples = (int64_t) std::llround (settings.bars * 4.0 * 60.0 / settings.tempo * settings.sampleRate);
+void HostSession::processUntil (int64_t endSample, bool playing)
+{
     VstEvents noEvents {};
 
-    auto processBlock = [&] (VstInt32 length, bool playing)
+    while (blockStart < endSample)
     {
+        const auto length = (VstInt32) std::min<int64_t> (current.blockSize, endSample - blockStart);
         updateTimeInfo (blockStart, playing);
         dispatch (effProcessEvents, 0, 0, &noEvents);
         effect->processReplacing (effect, inputPointers.data(), outputPointers.data(), length);
         blockStart += length;
-    };
+    }
+}
 
-    for (blockStart = 0; blockStart < totalSamples;)
-        processBlock ((VstInt32) std::min<int64_t> (settings.blockSize, totalSamples - blockStart), true);
+int64_t HostSession::samplesOf (const PlaySettings& settings)
+{
+    return (int64_t) std::llround (settings.bars * 4.0 * 60.0 / settings.tempo * settings.sampleRate);
+}
+
+std::vector<HostSession::ReceivedEvent> HostSession::play (const PlaySettings& settings)
+{
+    startProcessing (settings);
+    processUntil (samplesOf (settings), true);
 
     // Then the transport stops, and a host goes on calling the plug-in: what still
     // sounds ends a little later, with the plug-in's note-offs for every key.
-    for (const auto stopAt = blockStart + stoppedTailSamples; blockStart < stopAt;)
-        processBlock (settings.blockSize, false);
+    processUntil (blockStart + stoppedTailSamples, false);
 
     dispatch (effStopProcess);
     dispatch (effMainsChanged, 0, 0);
     return received;
+}
+
+void HostSession::runTransport (const PlaySettings& settings)
+{
+    startProcessing (settings);
+    processUntil (samplesOf (settings), true);
 }

@@ -63,6 +63,11 @@ public:
     // can end its notes. Collects all events.
     std::vector<ReceivedEvent> play (const PlaySettings& settings);
 
+    // Plays with a running transport from position zero for the settings' bars and stops
+    // calling the plug-in there, the transport still running, as a host paused in mid-play
+    // would leave it.
+    void runTransport (const PlaySettings& settings);
+
     void close();
 
 private:
@@ -71,6 +76,11 @@ private:
     VstIntPtr answer (VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
     void receiveEvents (const VstEvents* events);
     void updateTimeInfo (int64_t samplePosition, bool playing);
+    void startProcessing (const PlaySettings& settings);
+    // Processes blocks of the current block size up to the sample, the transport playing
+    // or stopped.
+    void processUntil (int64_t endSample, bool playing);
+    static int64_t samplesOf (const PlaySettings& settings);
 
     AEffect* effect = nullptr;
     bool opened = false;
@@ -78,4 +88,6 @@ private:
     VstTimeInfo timeInfo {};
     int64_t blockStart = 0;
     std::vector<ReceivedEvent> received;
+    std::vector<std::vector<float>> inputs, outputs;
+    std::vector<float*> inputPointers, outputPointers;
 };

@@ -39,13 +39,16 @@ const char* usageText =
     "  --quiet              print no events\n"
     "  --screenshot FILE    open the editor in an X window and write its picture as PNG; plays\n"
     "                       only when --bars is given, those bars before the editor opens\n"
-    "  --editor-scale S     the content scale the host tells the editor (default 1)\n";
+    "  --editor-scale S     the content scale the host tells the editor (default 1)\n"
+    "  --screenshot-playing BARS  with --screenshot: play BARS bars from the start while the\n"
+    "                       editor is open, the transport left running, then write the picture\n";
 
 struct Options
 {
     std::string pluginPath, midiOut, loadState, saveState, screenshot;
     bool infoOnly = false, params = false, quiet = false, barsGiven = false;
     float editorScale = 1.0f;
+    double barsBeforeShot = 0.0;
     HostSession::PlaySettings play;
 };
 
@@ -107,6 +110,12 @@ std::string parseOptions (int argc, char** argv, Options& options)
             if (! needValue (value) || ! parseNumber (value, 0.25, 8.0, number))
                 return "bad value for " + arg + ": " + value;
             options.editorScale = (float) number;
+        }
+        else if (arg == "--screenshot-playing")
+        {
+            if (! needValue (value) || ! parseNumber (value, 0.0, 10000.0, number))
+                return "bad value for " + arg + ": " + value;
+            options.barsBeforeShot = number;
         }
         else if (! arg.empty() && arg[0] == '-') return "unknown option " + arg;
         else if (options.pluginPath.empty()) options.pluginPath = arg;
@@ -214,7 +223,19 @@ int takeScreenshot ([[maybe_unused]] AEffect& effect, HostSession& session, cons
     }
 
    #if KWHOST_EDITOR_SCREENSHOTS
-    const auto shot = EditorScreenshot::take (effect, options.editorScale, options.screenshot);
+    std::function<void()> playWhileOpen;
+
+    if (options.barsBeforeShot > 0.0)
+    {
+        playWhileOpen = [&session, &options]
+        {
+            auto settings = options.play;
+            settings.bars = options.barsBeforeShot;
+            session.runTransport (settings);
+        };
+    }
+
+    const auto shot = EditorScreenshot::take (effect, options.editorScale, options.screenshot, playWhileOpen);
     if (! shot.ok)
         return fail (shot.error, 1);
 
