@@ -1,9 +1,9 @@
-// The editor as a host opens it, once per sequencer mode: every mode that has its page draws
-// it, and no two pages look alike. Modes whose page is still missing show the empty tab.
+// The editor as a host opens it, once per sequencer mode: every mode draws its own page, and
+// no two pages look alike.
 #include "HostRun.h"
 #include "XvfbDisplay.h"
 #include "ModeStateFile.h"
-#include "tests/SeqModeAreaFixture.h"
+#include "gui/main/KwVarn2_SeqModeMainPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -36,15 +36,6 @@ TEST (EditorThroughTheVst2Entry, EachSequencerModeShowsItsOwnPage)
 {
     constexpr int numModes = KwVarn2_SeqModeMainPanel::numModes;
 
-    // Which modes the sequencer-mode area has a page for.
-    std::array<bool, numModes> hasPage {};
-    {
-        SeqModeArea::Fixture area;
-        for (int m = 0; m < numModes; ++m)
-            hasPage[(size_t) m] = area.panel.sequencerPanels[(size_t) m] != nullptr;
-    }
-    EXPECT_TRUE (hasPage[ModeButton2::hexaMode] && hasPage[ModeButton2::euclidMode]);
-
     XvfbDisplay display (1400, 900);
     if (! display.isRunning())
         GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
@@ -72,15 +63,10 @@ TEST (EditorThroughTheVst2Entry, EachSequencerModeShowsItsOwnPage)
 
     for (int m = 0; m < numModes; ++m)
     {
-        EXPECT_EQ (isUniform (pages[(size_t) m]), ! hasPage[(size_t) m]) << "mode " << m;
+        EXPECT_FALSE (isUniform (pages[(size_t) m])) << "mode " << m;
 
         for (int other = 0; other < m; ++other)
-        {
-            if (hasPage[(size_t) m] || hasPage[(size_t) other])
-            {
-                EXPECT_FALSE (samePixels (pages[(size_t) m], pages[(size_t) other])) << "modes " << other << " and " << m;
-            }
-        }
+            EXPECT_FALSE (samePixels (pages[(size_t) m], pages[(size_t) other])) << "modes " << other << " and " << m;
     }
 
     folder.deleteRecursively();
