@@ -1,6 +1,6 @@
 #include "gui/seq/EuclidSeq_TrkCtrlPanel.h"
 #include "gui/seq/KwVarn2_EuclidPanel.h"
-#include "gui/seq/SeqValueTexts.h"
+#include "gui/seq/SeqCtrlValueText.h"
 #include "gui/seq/StepRowRandomiser.h"
 #include "gui/main/KwVarnolt2_MainPanel.h"
 #include "gui/main/MidiNoteName.h"
@@ -137,15 +137,15 @@ void EuclidSeq_TrkCtrlPanel::attachParameters (juce::AudioProcessorValueTreeStat
 
         relativeModeButton.onClick = [this] { showPitchOrShift(); };
         showPitchOrShift();
-        pitchShiftKnob.mainKnob.textFromValueFunction = SeqValueTexts::semitoneText;
+        pitchShiftKnob.mainKnob.textFromValueFunction = SeqCtrlValueText::semitones;
     }
 
-    trackKnobs[stepsKnob].mainKnob.textFromValueFunction = SeqValueTexts::stepCountText;
-    trackKnobs[pulseKnob].mainKnob.textFromValueFunction = SeqValueTexts::stepCountText;
-    trackKnobs[rotateKnob].mainKnob.textFromValueFunction = SeqValueTexts::integerText;
+    trackKnobs[stepsKnob].mainKnob.textFromValueFunction = SeqCtrlValueText::stepCount;
+    trackKnobs[pulseKnob].mainKnob.textFromValueFunction = SeqCtrlValueText::stepCount;
+    trackKnobs[rotateKnob].mainKnob.textFromValueFunction = SeqCtrlValueText::integer;
     trackKnobs[pitchKnob].mainKnob.textFromValueFunction = [this] (double v) { return scaledPitchNameText (v); };
-    trackKnobs[veloKnob].mainKnob.textFromValueFunction = SeqValueTexts::velocityText;
-    trackKnobs[gateKnob].mainKnob.textFromValueFunction = SeqValueTexts::percentText;
+    trackKnobs[veloKnob].mainKnob.textFromValueFunction = SeqCtrlValueText::trackVelocity;
+    trackKnobs[gateKnob].mainKnob.textFromValueFunction = SeqCtrlValueText::percent;
 
     auto showPower = [this]
     {
