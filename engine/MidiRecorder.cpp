@@ -1,4 +1,5 @@
 #include "engine/MidiRecorder.h"
+#include "engine/MidiTakeFile.h"
 
 #include <cmath>
 #include <cstring>
@@ -244,15 +245,6 @@ bool MidiRecorder::copyFinishedTake (juce::MidiMessageSequence& destination) con
 
 bool MidiRecorder::writeFinishedTake (juce::OutputStream& stream) const
 {
-    juce::MidiMessageSequence track;
-    if (! copyFinishedTake (track))
-        return false;
-
-    track.addEvent (juce::MidiMessage::textMetaEvent (3, "MidiRec"), 0.0);
-    track.sort();
-
-    juce::MidiFile file;
-    file.setTicksPerQuarterNote ((int) ticksPerQuarterNote);
-    file.addTrack (track);
-    return file.writeTo (stream, 1);
+    juce::MidiMessageSequence finished;
+    return copyFinishedTake (finished) && MidiTakeFile::write (finished, stream);
 }

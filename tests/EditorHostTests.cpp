@@ -18,12 +18,14 @@ TEST (EditorThroughTheVst2Entry, OpensDrawsAndClosesAtOneAndTwoTimesScale)
     const auto folder = juce::File::createTempFile ("editor-shots");
     ASSERT_TRUE (folder.createDirectory());
     // A state with the bottom panel hidden opens the editor shortened; one with the "Snap"
-    // page chosen opens the sequencer-mode area on the snapshot buttons.
+    // page chosen opens the sequencer-mode area on the snapshot buttons; one with an empty
+    // rack order opens the effects rack without units.
     const auto writeState = [&folder] (const char* name, const juce::Identifier& property, const juce::var& value)
     {
         const auto file = folder.getChildFile (name);
         Kwvarnolt2_freeAudioProcessor processor;
-        processor.uiStateTree.setProperty (property, value, nullptr);
+        auto tree = property == juce::Identifier ("midifx_order") ? processor.midiFxTree : processor.uiStateTree;
+        tree.setProperty (property, value, nullptr);
         juce::MemoryBlock chunk;
         processor.getStateInformation (chunk);
         return file.replaceWithData (chunk.getData(), chunk.getSize()) ? file : juce::File();
@@ -31,15 +33,23 @@ TEST (EditorThroughTheVst2Entry, OpensDrawsAndClosesAtOneAndTwoTimesScale)
 
     const auto hiddenState = writeState ("bottom-hidden.chunk", "bottompanel", false);
     const auto snapPageState = writeState ("snap-page.chunk", "modsnapwndw", 1);
-    ASSERT_TRUE (hiddenState.existsAsFile() && snapPageState.existsAsFile());
+    const auto emptyRackState = writeState ("empty-rack.chunk", "midifx_order", "");
+    ASSERT_TRUE (hiddenState.existsAsFile() && snapPageState.existsAsFile() && emptyRackState.existsAsFile());
 
     // The first snapshot button's place at 1x: lit on the "Snap" page; on the "Mod" page the
     // window button of unit 1, which is on by default.
     const juce::Point<int> firstSnapshotButton (448, 408);
 
-    struct Case { const char* scale; const juce::File* state; int width, height; juce::uint32 atFirstSnapshotButton; };
-    const Case cases[] = { { "1", nullptr, 1140, 650, 0xff192831 }, { "2", nullptr, 2280, 1300, 0 },
-                           { "1", &hiddenState, 1140, 451, 0 }, { "1", &snapPageState, 1140, 650, 0xffdddddd } };
+    // At 1x the header strip of the rack's first unit (the default rack's transpose unit)
+    // has its colour at (49, 552), beside the name written up the strip; without units the
+    // rack's background is there.
+    const juce::Point<int> firstUnitStrip (49, 552);
+    constexpr juce::uint32 stripColour = 0xff5b5e5f, rackBackground = 0xff1e2123;
+
+    struct Case { const char* scale; const juce::File* state; int width, height; juce::uint32 atFirstSnapshotButton, atFirstUnitStrip; };
+    const Case cases[] = { { "1", nullptr, 1140, 650, 0xff192831, stripColour }, { "2", nullptr, 2280, 1300, 0, 0 },
+                           { "1", &hiddenState, 1140, 451, 0, 0 }, { "1", &snapPageState, 1140, 650, 0xffdddddd, stripColour },
+                           { "1", &emptyRackState, 1140, 650, 0, rackBackground } };
 
     for (const auto& c : cases)
     {
@@ -77,6 +87,11 @@ TEST (EditorThroughTheVst2Entry, OpensDrawsAndClosesAtOneAndTwoTimesScale)
             EXPECT_EQ (image.getPixelAt (210, 383).getARGB(), 0xffd7d7d7u) << where << ": Acid lit";
             EXPECT_EQ (image.getPixelAt (276, 388).getARGB(), 0xff575758u) << where << ": Dark unlit";
             EXPECT_EQ (image.getPixelAt (firstSnapshotButton.x, firstSnapshotButton.y).getARGB(), c.atFirstSnapshotButton) << where;
+        }
+
+        if (c.atFirstUnitStrip != 0)
+        {
+            EXPECT_EQ (image.getPixelAt (firstUnitStrip.x, firstUnitStrip.y).getARGB(), c.atFirstUnitStrip) << where << ": the rack";
         }
     }
 

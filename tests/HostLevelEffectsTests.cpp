@@ -6,36 +6,10 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-std::vector<int> playedKeys (const juce::File& midiFile)
-{
-    juce::FileInputStream stream (midiFile);
-    juce::MidiFile file;
-    std::vector<int> keys;
-    if (! file.readFrom (stream) || file.getNumTracks() < 1)
-        return keys;
-
-    const auto& track = *file.getTrack (0);
-    for (int i = 0; i < track.getNumEvents(); ++i)
-        if (track.getEventPointer (i)->message.isNoteOn())
-            keys.push_back (track.getEventPointer (i)->message.getNoteNumber());
-    return keys;
-}
-
-std::vector<int> playWithState (const juce::MemoryBlock& chunk)
-{
-    juce::TemporaryFile midiFile (".mid");
-    const auto run = playState (chunk, midiFile.getFile(), { "--bars", "2", "--quiet" });
-    EXPECT_EQ (run.exitCode, 0) << run.output;
-    return playedKeys (midiFile.getFile());
-}
-} // namespace
-
 TEST (HostLevelEffects, ALoadedRackTransformsTheNotesThroughTheEntryPoint)
 {
-    const auto plain = playWithState (stateWith ({ { "fx_oct", 0.0f } }));
-    const auto shifted = playWithState (stateWith ({ { "fx_oct", -1.0f } }));
+    const auto plain = keysPlayedWithState (stateWith ({ { "fx_oct", 0.0f } }));
+    const auto shifted = keysPlayedWithState (stateWith ({ { "fx_oct", -1.0f } }));
     // The loaded rack order reaches the rack through the message thread, moments
     // after the load: the first notes are not held to it.
     ASSERT_GT (plain.size(), 8u);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_core/juce_core.h>
+
+#include <vector>
 
 // Runs our command-line VST 2 host on the built plug-in, the way any host loads it.
 struct HostRun
@@ -42,4 +45,30 @@ inline HostRun playState (const juce::MemoryBlock& chunk, const juce::File& midi
                                   "--midi-out", midiFile.getFullPathName() };
     arguments.addArray (options);
     return runHost (arguments);
+}
+
+// The keys of the note-ons in the first track of a MIDI file, in order.
+inline std::vector<int> playedKeys (const juce::File& midiFile)
+{
+    juce::FileInputStream stream (midiFile);
+    juce::MidiFile file;
+    std::vector<int> keys;
+    if (! file.readFrom (stream) || file.getNumTracks() < 1)
+        return keys;
+
+    const auto& track = *file.getTrack (0);
+    for (int i = 0; i < track.getNumEvents(); ++i)
+        if (track.getEventPointer (i)->message.isNoteOn())
+            keys.push_back (track.getEventPointer (i)->message.getNoteNumber());
+    return keys;
+}
+
+// The keys the plug-in plays for two bars from a state chunk.
+inline std::vector<int> keysPlayedWithState (const juce::MemoryBlock& chunk)
+{
+    juce::TemporaryFile midiFile (".mid");
+    const auto run = playState (chunk, midiFile.getFile(), { "--bars", "2", "--quiet" });
+    if (run.exitCode != 0)
+        return {};
+    return playedKeys (midiFile.getFile());
 }

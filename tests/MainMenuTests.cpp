@@ -4,55 +4,18 @@
 #include "gui/main/KwMainMenuHandler.h"
 #include "gui/main/MainMenuCommand.h"
 
+#include "MenuLines.h"
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 namespace
 {
-// A menu as one line per item: "text id", "[x] text id" when ticked, "--" for a
-// separator, and a sub-menu's items indented under "text >".
-juce::StringArray describe (const juce::PopupMenu& menu, const juce::String& indent = {})
-{
-    juce::StringArray lines;
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-    {
-        const auto& item = it.getItem();
-        if (item.isSeparator)
-            lines.add (indent + "--");
-        else if (item.subMenu != nullptr)
-        {
-            lines.add (indent + item.text + " >");
-            lines.addArray (describe (*item.subMenu, indent + "  "));
-        }
-        else
-            lines.add (indent + (item.isTicked ? "[x] " : "") + item.text + " " + juce::String (item.itemID));
-    }
-    return lines;
-}
-
-struct Folder
-{
-    Folder() { root.createDirectory(); }
-    ~Folder() { root.deleteRecursively(); }
-
-    juce::File add (const juce::String& path)
-    {
-        const auto file = root.getChildFile (path);
-        file.getParentDirectory().createDirectory();
-        file.replaceWithText ("x");
-        return file;
-    }
-
-    juce::String path (const juce::String& relative) const { return root.getChildFile (relative).getFullPathName(); }
-
-    juce::TemporaryFile temporary;
-    juce::File root { temporary.getFile() };
-};
-
 // The folder of the worked example: B.zip, a.zip and Drums/kick.zip, plus what
 // the menu must leave out or must survive.
-struct PresetFolder : Folder
+struct PresetFolder : TemporaryFolder
 {
     PresetFolder()
     {
@@ -187,7 +150,7 @@ TEST (PresetMenu, FilesForItems)
 TEST (PresetMenu, AdjacentPresetTable)
 {
     PresetFolder folder;
-    Folder emptyFolder;
+    TemporaryFolder emptyFolder;
     KwMainMenuHandler handler;
     const auto root = folder.root.getFullPathName();
 

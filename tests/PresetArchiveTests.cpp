@@ -7,6 +7,8 @@
 #include "gui/main/PresetArchiveOperations.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -14,24 +16,6 @@ namespace
 using Processor = Kwvarnolt2_freeAudioProcessor;
 
 float valueOf (Processor& p, const char* id) { return p.getParameterValue (p.getParameterIndex (id)); }
-
-struct Folder
-{
-    Folder() { root.createDirectory(); }
-    ~Folder() { root.deleteRecursively(); }
-
-    juce::StringArray names() const
-    {
-        juce::StringArray result;
-        for (const auto& f : root.findChildFiles (juce::File::findFilesAndDirectories, false, "*"))
-            result.add (f.getFileName());
-        result.sort (false);
-        return result;
-    }
-
-    juce::TemporaryFile temporary;
-    juce::File root { temporary.getFile() };
-};
 
 // An archive with the given entries, written as the framework writes any ZIP.
 void writeZip (const juce::File& file, const std::vector<std::pair<juce::String, juce::MemoryBlock>>& entries)
@@ -75,7 +59,7 @@ struct PresetRig
 
     juce::String name() { return processor.presetName.toString(); }
 
-    Folder folder;
+    TemporaryFolder folder;
     Processor processor;
     KwMainMenuHandler menus;
     juce::StringArray failures;
@@ -289,7 +273,7 @@ TEST (PresetArchive, AFailedSaveReportsAndKeepsNamePathAndFiles)
 
 TEST (PresetArchive, ArchivesThatCannotBeReadChangeNothingAndSaySo)
 {
-    Folder folder;
+    TemporaryFolder folder;
     const auto valid = Processor().createStateXml()->toString();
 
     juce::MemoryBlock notUtf8;
@@ -341,7 +325,7 @@ TEST (PresetArchive, ArchivesThatCannotBeReadChangeNothingAndSaySo)
 
 TEST (PresetArchive, ReadableEncodingsAndAMissingName)
 {
-    Folder folder;
+    TemporaryFolder folder;
     Processor source;
     source.setParameterValue ("seq_clock", 4.0f);
     auto document = source.createStateXml();
@@ -409,7 +393,7 @@ TEST (PresetArchive, MenuItemsAndArrowsLoadAndSetTheCurrentPath)
 
 TEST (PresetFileWriter, AFailedWriteLeavesTheOldFileAndNoTemporaryFile)
 {
-    Folder folder;
+    TemporaryFolder folder;
     const auto target = folder.root.getChildFile ("Rack.midifxrack");
     ASSERT_TRUE (target.replaceWithText ("old"));
 

@@ -35,8 +35,8 @@ void ModulatedValue::writeTo (juce::ValueTree& tree, const juce::String& control
 {
     tree.setProperty (controlId, (double) value.load(), nullptr);
     tree.setProperty (controlId + "_modsrc1", source1.load(), nullptr);
-    tree.setProperty (controlId + "_modsrc2", source2.load(), nullptr);
     tree.setProperty (controlId + "_moddep1", (double) depth1.load(), nullptr);
+    tree.setProperty (controlId + "_modsrc2", source2.load(), nullptr);
     tree.setProperty (controlId + "_moddep2", (double) depth2.load(), nullptr);
 }
 

@@ -22,7 +22,8 @@ struct ModulatedValue
     bool store (int offset, float newValue, SlotLayout layout);
     void updateModulationActive();
 
-    // Writes the value and the slots as properties named after the control's ID.
+    // Writes the value, then source and depth of slot 1, then of slot 2, as
+    // properties named after the control's ID (the attribute order of unit presets).
     void writeTo (juce::ValueTree& tree, const juce::String& controlId) const;
 
     std::atomic<float> value;

@@ -15,3 +15,8 @@ KwEditorBase::~KwEditorBase()
     if (&juce::LookAndFeel::getDefaultLookAndFeel() == &baseLookAndFeel.get())
         juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
+
+void KwEditorBase::reportFailure (const juce::String& text)
+{
+    juce::Logger::writeToLog (text);
+}

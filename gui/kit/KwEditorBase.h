@@ -18,6 +18,10 @@ public:
     // The editor's own message window (the "About" text), or nullptr.
     virtual KwMessageWindow* getMessageWindow() const noexcept { return nullptr; }
 
+    // Tells the user that a file could not be written or read. The editor shows it
+    // in its message window; this base only logs it.
+    virtual void reportFailure (const juce::String& text);
+
     juce::SharedResourcePointer<KwColourPalette> palette;
     juce::SharedResourcePointer<KwCLAF_Base> baseLookAndFeel;
 

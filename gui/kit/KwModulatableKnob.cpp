@@ -105,6 +105,8 @@ void KwModulatableKnob::setPartValue (int part, float value)
         mainKnob.setValue (value, juce::sendNotificationSync);
     else if ((part == 1 || part == 2) && slots[part - 1].hasSource())
         slots[part - 1].setDepth (value);
+    else if (part == 3 || part == 4)
+        slots[part - 3].setSource (value);
 }
 
 void KwModulatableKnob::getPartValues (ModKnobValues& out) const

@@ -33,7 +33,8 @@ public:
     void setCompactLayout();
 
     void resetValueAndModulation (double value);
-    // 0 the main value; 1 and 2 a slot's depth, only while that slot has a source.
+    // 0 the main value; 1 and 2 a slot's depth, only while that slot has a source; 3 and 4
+    // a slot's source. A stored control is restored source first, then depth.
     void setPartValue (int part, float value);
     void getPartValues (ModKnobValues& out) const;
     void setPartValues (const ModKnobValues& values);

@@ -49,9 +49,11 @@ KwVarnolt2_MainPanel::Bands KwVarnolt2_MainPanel::computeBands (int width, int h
 }
 
 KwVarnolt2_MainPanel::KwVarnolt2_MainPanel (Kwvarnolt2_freeAudioProcessor& processor)
-    : menuPanel (processor.uiStateTree),
+    : fxPanel (processor),
+      menuPanel (processor.uiStateTree),
       uiState (processor.uiStateTree)
 {
+    addAndMakeVisible (fxPanel);
     addAndMakeVisible (bottomPanel);
     addAndMakeVisible (menuPanel);
 
@@ -80,6 +82,8 @@ void KwVarnolt2_MainPanel::setScaleDisplayMap (const std::array<int, 12>& map, b
 
 void KwVarnolt2_MainPanel::initialiseFxRack()
 {
+    // The effects area leaves a locked rack alone.
+    fxPanel.initialiseRack();
     stopTimer (pitchNameTimer);
 }
 
@@ -112,14 +116,19 @@ void KwVarnolt2_MainPanel::updateLayout()
     const bool shown = KwEditorSizeRules::isBottomPanelShown (uiState);
     bands = computeBands (getWidth(), getHeight(), shown);
 
+    fxPanel.setVisible (shown);
     menuPanel.setBounds (bands.menuBar());
 
     if (seqModePanel != nullptr)
         seqModePanel->setBounds (bands.sequencerMode);
 
-    // Hidden, the bottom panel keeps its place below the shortened window.
+    // Hidden, the effects area and the bottom panel keep their places below the
+    // shortened window.
     if (shown)
+    {
+        fxPanel.setBounds (bands.effects);
         bottomPanel.setBounds (bands.bottom);
+    }
 }
 
 void KwVarnolt2_MainPanel::paint (juce::Graphics& g)

@@ -5,6 +5,7 @@
 #include "gui/main/KwVarnolt2_MenuPanel.h"
 #include "gui/main/KwVarn2_SeqModeMainPanel.h"
 #include "gui/main/ScaleDisplayMap.h"
+#include "gui/midifx/KwMidiFX_MainPanel.h"
 
 class Kwvarnolt2_freeAudioProcessor;
 
@@ -45,6 +46,7 @@ public:
 
     static constexpr int pitchNameTimer = 0;
 
+    KwMidiFX_MainPanel fxPanel;
     KwVarnolt2_BottomPanel bottomPanel;
     KwVarnolt2_MenuPanel menuPanel;
     juce::ValueTree uiState;

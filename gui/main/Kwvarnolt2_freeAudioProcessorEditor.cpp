@@ -11,11 +11,7 @@ Kwvarnolt2_freeAudioProcessorEditor::Kwvarnolt2_freeAudioProcessorEditor (Kwvarn
       uiState (owner.uiStateTree),
       midiMapPanel (owner.midiMapState),
       aspectRatio (Rules::aspectRatio (true)),
-      presetOperations (owner, *this,
-                        [this] (const juce::String& text)
-                        {
-                            showMessage (text, (*palette)[KwColourPalette::messageBox], (*palette)[KwColourPalette::messageText]);
-                        })
+      presetOperations (owner, *this, [this] (const juce::String& text) { reportFailure (text); })
 {
     midiMapPanel.setSize (100, 100);
     midiMapWindow.showContent (midiMapPanel);
@@ -147,10 +143,20 @@ void Kwvarnolt2_freeAudioProcessorEditor::handleCommandMessage (int commandId)
     // Command 1 follows every state load. The controls bound to parameters follow by
     // themselves, and so does the preset name; panels that keep copies of the state (the
     // floating modulation window, the macro buttons, the effects rack) re-read it here.
-    if (commandId != refreshAfterStateLoad || mainPanel == nullptr || mainPanel->seqModePanel == nullptr)
+    if (commandId != refreshAfterStateLoad || mainPanel == nullptr)
+        return;
+
+    mainPanel->fxPanel.refreshRack();
+
+    if (mainPanel->seqModePanel == nullptr)
         return;
 
     auto& sequencerMode = *mainPanel->seqModePanel;
     sequencerMode.floatingContent.startTimer (ModFloatingWndw::reloadTimer, 30);
     sequencerMode.modulationArea.macroButtonPanel.updateButtonModes();
+}
+
+void Kwvarnolt2_freeAudioProcessorEditor::reportFailure (const juce::String& text)
+{
+    showMessage (text, (*palette)[KwColourPalette::messageBox], (*palette)[KwColourPalette::messageText]);
 }

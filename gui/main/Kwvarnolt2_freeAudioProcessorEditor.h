@@ -44,6 +44,8 @@ public:
 
     // Shows a notice over the whole editor until it is clicked; it replaces any earlier one.
     void showMessage (const juce::String& text, juce::Colour fill, juce::Colour textColour);
+    // A file that could not be written or read, as a notice in the message window.
+    void reportFailure (const juce::String& text) override;
 
     //==============================================================================
     // Menus and whole-plug-in presets (Kwvarnolt2_freeAudioProcessorEditorPresets.cpp).

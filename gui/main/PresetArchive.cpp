@@ -1,5 +1,6 @@
 #include "gui/main/PresetArchive.h"
 
+#include "gui/kit/PresetFileReader.h"
 #include "gui/kit/PresetFileWriter.h"
 #include "plugin/StateChunk.h"
 
@@ -8,24 +9,6 @@ namespace
 constexpr int deflateLevel = 1;
 
 juce::String quoted (const juce::File& file) { return "\"" + file.getFileName() + "\""; }
-
-// UTF-16 texts come with their byte-order mark; everything else must be UTF-8.
-juce::String textOf (const juce::MemoryBlock& bytes, bool& readable)
-{
-    const auto* data = static_cast<const unsigned char*> (bytes.getData());
-    const auto size = (int) bytes.getSize();
-    const bool utf16 = size >= 2 && ((data[0] == 0xff && data[1] == 0xfe) || (data[0] == 0xfe && data[1] == 0xff));
-
-    if (utf16)
-    {
-        readable = true;
-        return juce::String::createStringFromData (data, size);
-    }
-
-    const int bom = (size >= 3 && data[0] == 0xef && data[1] == 0xbb && data[2] == 0xbf) ? 3 : 0;
-    readable = StateChunk::isValidUtf8 (reinterpret_cast<const char*> (data + bom), size - bom);
-    return readable ? juce::String::fromUTF8 (reinterpret_cast<const char*> (data + bom), size - bom) : juce::String();
-}
 } // namespace
 
 bool PresetArchive::writeToStream (juce::OutputStream& out, const juce::XmlElement& document,
@@ -84,7 +67,7 @@ PresetArchive::ReadResult PresetArchive::read (const juce::File& archive, const 
     }
 
     bool readable = false;
-    const auto text = textOf (bytes, readable);
+    const auto text = PresetFileReader::textOf (bytes, readable);
     auto document = readable ? StateChunk::parseText (text) : nullptr;
 
     if (document == nullptr)

@@ -58,6 +58,35 @@ void clickMenuBarButton (Editor& editor, KwVarnolt2_MenuPanel::Element element)
     runMessageLoopFor (100);
 }
 
+// Plays blocks with the transport running from the play head's position on, or stopped.
+void playBlocks (Processor& processor, int blocks, bool playing)
+{
+    // The processor hands its first play head on to its engine for good: one for all pages.
+    static FakePlayHead playHead;
+    constexpr int blockSize = 512;
+    constexpr double sampleRate = 44100.0;
+
+    if (processor.getPlayHead() != &playHead)
+    {
+        processor.setPlayHead (&playHead);
+        processor.prepareToPlay (sampleRate, blockSize);
+    }
+
+    juce::AudioBuffer<float> audio (2, blockSize);
+    juce::MidiBuffer midi;
+    playHead.playing = playing;
+    if (! playing)
+        playHead.ppq = 0.0;
+
+    for (int block = 0; block < blocks; ++block)
+    {
+        midi.clear();
+        processor.processBlock (audio, midi);
+        if (playing)
+            playHead.ppq += (double) blockSize / (sampleRate * 0.5);   // 120 bpm
+    }
+}
+
 void chooseSequencerMode (Processor& processor, int mode)
 {
     auto* parameter = processor.getValueTreeState().getParameter ("seq_mode");
@@ -70,25 +99,26 @@ void playSequencerMode (Processor& processor, int mode)
 {
     chooseSequencerMode (processor, mode);
 
-    // The processor hands its first play head on to its engine for good: one for all pages.
-    static FakePlayHead playHead;
-    constexpr int blockSize = 512;
-    constexpr double sampleRate = 44100.0;
-    processor.setPlayHead (&playHead);
-    processor.prepareToPlay (sampleRate, blockSize);
-    juce::AudioBuffer<float> audio (2, blockSize);
-    juce::MidiBuffer midi;
-
-    // About five sixteenths at 120 bpm.
-    for (int block = 0; block < 56; ++block)
-    {
-        playHead.ppq = (double) (block * blockSize) / (sampleRate * 0.5);
-        midi.clear();
-        processor.processBlock (audio, midi);
-    }
+    // About five sixteenths at 120 bpm, from the start.
+    playBlocks (processor, 1, false);
+    playBlocks (processor, 56, true);
 
     // The processor publishes the engine's step on the message thread.
     runMessageLoopFor (100);
+}
+
+// Records a take as a user does: the transport stopped, the recorder armed for one bar, the
+// bar played, and the transport stopped again.
+void recordATake (Processor& processor)
+{
+    processor.setParameterValue ("record_leng", 1.0f);
+    playBlocks (processor, 1, false);
+    processor.midiRecData.armed = true;
+    playBlocks (processor, 200, true);
+    playBlocks (processor, 1, false);
+
+    // The processor publishes the stopped transport on the message thread.
+    runMessageLoopUntil ([&processor] { return (int) processor.midiRecData.runState.getValue() == 0; }, 2000);
 }
 
 KwVarn2_SeqModeMainPanel& sequencerMode (Editor& editor)
@@ -216,6 +246,20 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         { "editor-1x-unit-window-mod3", scale100, [] (Editor& e) { showUnitWindow (e, 2); } },
         { "editor-1x-unit-window-mod4", scale100, [] (Editor& e) { showUnitWindow (e, 3); } },
         { "editor-2x-unit-window-mod2", scale200, [] (Editor& e) { showUnitWindow (e, 1); } },
+        // These change the processor's state: they come last.
+        { "editor-1x-recorder-take", scale100,
+          [] (Editor& e)
+          {
+              // The take watch that the record button started shows the drag icon.
+              e.getMainPanel()->fxPanel.recorderPanel.timerCallback (KwVarn2_RecorderPanel::takeWatchTimer);
+          },
+          [] (auto& p)
+          {
+              p.setParameterValue ("fx_oct", 1.0f);
+              recordATake (p);
+          } },
+        { "editor-1x-effects-minimised", scale100,
+          [] (Editor& e) { e.getMainPanel()->fxPanel.handleRackMenuResult (KwMidiFX_MainPanel::minimiseAllItem); } },
     };
 
     // Settings and presets of a private folder: drawing never touches the user's files.

@@ -1,0 +1,33 @@
+#include "gui/midifx/MidiFxUnitFactory.h"
+
+#include "gui/midifx/KwMidiFX_Oct.h"
+#include "gui/midifx/KwMidiFX_StandInUnit.h"
+#include "gui/midifx/MidiFxUnitType.h"
+#include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+
+std::unique_ptr<KwMidiFxPanelBase> MidiFxUnitFactory::create (int typeIndex, Kwvarnolt2_freeAudioProcessor& processor)
+{
+    switch (typeIndex)
+    {
+        case KwMidiFX_MainEngine::octave: return std::make_unique<KwMidiFX_Oct> (processor.midiFxOctData);
+        default: break;
+    }
+
+    return std::make_unique<KwMidiFX_StandInUnit> (typeIndex, dataModelOf (typeIndex, processor));
+}
+
+MidiFxDataModelBase& MidiFxUnitFactory::dataModelOf (int typeIndex, Kwvarnolt2_freeAudioProcessor& processor)
+{
+    switch (typeIndex)
+    {
+        case KwMidiFX_MainEngine::transpose:      return processor.midiFxTranspData;
+        case KwMidiFX_MainEngine::harmonizer:     return processor.midiFxHarmonizerData;
+        case KwMidiFX_MainEngine::scale:          return processor.midiFxScaleData;
+        case KwMidiFX_MainEngine::velocity:       return processor.midiFxVeloData;
+        case KwMidiFX_MainEngine::noteChance:     return processor.midiFxNoteChanceData;
+        case KwMidiFX_MainEngine::noteEcho:       return processor.midiFxNoteEchoData;
+        case KwMidiFX_MainEngine::midiController: return processor.midiFxMidiCtrlData;
+        case KwMidiFX_MainEngine::midiCc:         return processor.midiFxCcData;
+        default:                             return processor.midiFxOctData;
+    }
+}
