@@ -33,6 +33,17 @@ void showPlayedDarkStep (Editor& editor)
     editor.getMainPanel()->seqModePanel->darkPanel.showStep ((int) processor.stepDisplay.getValue());
 }
 
+// A page drawn off screen does not follow what the processor publishes while it is hidden:
+// the Hexa marker and the Euclid patterns and markers are handed over as the editor opens.
+void showPublishedState (Editor& editor)
+{
+    const int step = (int) dynamic_cast<Processor&> (*editor.getAudioProcessor()).stepDisplay.getValue();
+    auto& area = *editor.getMainPanel()->seqModePanel;
+    area.hexaPanel.hexagonPanel.showStep (step);
+    area.euclidPanel.rhythmDisplay.takePublishedPatterns();
+    area.euclidPanel.rhythmDisplay.renderImage (true, step);
+}
+
 juce::Image drawEditor (Editor& editor)
 {
     juce::Image image (juce::Image::ARGB, editor.getWidth(), editor.getHeight(), true);
@@ -351,6 +362,10 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         { "editor-2x-m5816", scale200, {}, [] (auto& p) { playSequencerMode (p, 2); } },
         { "editor-1x-dark", scale100, showPlayedDarkStep, [] (auto& p) { playSequencerMode (p, 1); } },
         { "editor-2x-dark", scale200, showPlayedDarkStep, [] (auto& p) { playSequencerMode (p, 1); } },
+        { "editor-1x-hexa", scale100, showPublishedState, [] (auto& p) { playSequencerMode (p, 4); } },
+        { "editor-2x-hexa", scale200, showPublishedState, [] (auto& p) { playSequencerMode (p, 4); } },
+        { "editor-1x-euclid", scale100, showPublishedState, [] (auto& p) { playSequencerMode (p, 5); } },
+        { "editor-2x-euclid", scale200, showPublishedState, [] (auto& p) { playSequencerMode (p, 5); } },
         { "editor-1x-page-mod-units-on", scale100, [] (Editor& e) { switchOnAllModulation (e); } },
         { "editor-2x-page-mod-units-on", scale200, [] (Editor& e) { switchOnAllModulation (e); } },
         { "editor-1x-unit-window-mod1", scale100, [] (Editor& e) { showUnitWindow (e, 0); } },
