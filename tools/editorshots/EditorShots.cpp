@@ -166,6 +166,79 @@ void showUnitWindow (Editor& editor, int unit)
     runMessageLoopFor (100);
 }
 
+// The unit window on a running unit of the given kind: the unit plays for a while with its
+// output traced, block by block, as the display's timer would take it.
+void showRunningUnitPage (Editor& editor, int unit, int kind, std::initializer_list<std::pair<const char*, float>> settings)
+{
+    auto& processor = dynamic_cast<Kwvarnolt2_freeAudioProcessor&> (*editor.getAudioProcessor());
+    const auto prefix = "mod" + juce::String (unit + 1);
+    auto set = [&] (const juce::String& id, float value)
+    {
+        auto* parameter = processor.getValueTreeState().getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    };
+
+    set ("mod_unit" + juce::String (unit + 1) + "_onoff", 1.0f);
+    set ("mod_unit" + juce::String (unit + 1) + "_type", (float) kind);
+    for (auto [suffix, value] : settings)
+        set (prefix + suffix, value);
+
+    sequencerMode (editor).showModUnitWindow (unit);
+    auto& unitEditor = *sequencerMode (editor).floatingContent.unitEditors[unit];
+
+    constexpr int blockSize = 512;
+    processor.prepareToPlay (44100.0, blockSize);
+    juce::AudioBuffer<float> audio (2, blockSize);
+    juce::MidiBuffer midi;
+
+    for (int tick = 0; tick < 100; ++tick)
+    {
+        for (int block = 0; block < 4; ++block)
+        {
+            midi.clear();
+            processor.processBlock (audio, midi);
+        }
+
+        processor.modDisplayRelay.relay();
+        if (kind == KwModUnitPanel::probLfoKind)
+            unitEditor.probLfoPage.display.timerCallback (KwProbLFO_WaveDispPanel::pollTimer);
+        else
+            unitEditor.sahPage.outputDisplay.timerCallback (KwSah_WaveDispPanel::pollTimer);
+    }
+
+    processor.releaseResources();
+}
+
+// Unit 3 as an MPE envelope with a shaped curve (break and curve points) playing at 60 % of
+// its cycle.
+void shapeEnvelope (Kwvarnolt2_freeAudioProcessor& processor)
+{
+    auto* type = processor.getValueTreeState().getParameter ("mod_unit3_type");
+    type->setValueNotifyingHost (type->convertTo0to1 (3.0f));
+
+    const auto envelope = juce::parseXML (R"(<mpe3>
+        <poinst1 xfactor="0" yfactor="0.8" breakflag="1"/>
+        <poinst2 xfactor="0.18" yfactor="0.08" breakflag="1"/>
+        <poinst3 xfactor="0.34" yfactor="0.95" breakflag="0"/>
+        <poinst4 xfactor="0.52" yfactor="0.35" breakflag="1"/>
+        <poinst5 xfactor="0.7" yfactor="0.6" breakflag="1"/>
+        <poinst6 xfactor="0.86" yfactor="0.02" breakflag="0"/></mpe3>)");
+    processor.modMpeData[2].pointsTree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*envelope), nullptr);
+    processor.modMpeData[2].displayPosition.store (0.6);
+    processor.modDisplayRelay.relay();
+}
+
+void showEnvelopeWindow (Editor& editor)
+{
+    sequencerMode (editor).showModUnitWindow (2);
+    runMessageLoopFor (50);
+
+    // The bar polls the relayed position only while on a screen; the picture is drawn off-screen.
+    auto& bar = sequencerMode (editor).floatingContent.unitEditors[2]->mpePage.envelopePanel.positionBar;
+    bar.position = (float) (double) bar.positionValue.getValue();
+    bar.repaint();
+}
+
 // The scale unit first in the rack, switched on, with a minor scale on D.
 void showScaleUnit (Editor& editor)
 {
@@ -246,6 +319,30 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         { "editor-1x-unit-window-mod3", scale100, [] (Editor& e) { showUnitWindow (e, 2); } },
         { "editor-1x-unit-window-mod4", scale100, [] (Editor& e) { showUnitWindow (e, 3); } },
         { "editor-2x-unit-window-mod2", scale200, [] (Editor& e) { showUnitWindow (e, 1); } },
+        { "editor-1x-unit-window-problfo", scale100,
+          [] (Editor& e)
+          {
+              showRunningUnitPage (e, 1, KwModUnitPanel::probLfoKind,
+                                   { { "_plfo_rate", 0.62f }, { "_plfo_wp2", 0.1f }, { "_plfo_wp5", 0.9f }, { "_plfo_wp8", 0.3f },
+                                     { "_plfo_raterngonoff", 1.0f }, { "_plfo_raterngmin", 0.05f }, { "_plfo_raterngmax", 0.25f },
+                                     { "_plfo_phrngonoff", 1.0f }, { "_plfo_phrngmax", 0.5f } });
+          } },
+        { "editor-2x-unit-window-problfo", scale200,
+          [] (Editor& e) { showRunningUnitPage (e, 1, KwModUnitPanel::probLfoKind, { { "_plfo_sync", 1.0f } }); } },
+        { "editor-1x-unit-window-sah", scale100,
+          [] (Editor& e)
+          {
+              showRunningUnitPage (e, 2, KwModUnitPanel::sahKind,
+                                   { { "_sah_srcwave", 0.0f }, { "_sah_srcrate", 0.55f }, { "_sah_dstrate", 0.62f }, { "_sah_smth", 0.2f } });
+          } },
+        { "editor-2x-unit-window-sah", scale200,
+          [] (Editor& e)
+          {
+              showRunningUnitPage (e, 3, KwModUnitPanel::sahKind,
+                                   { { "_sah_srcwave", 2.0f }, { "_sah_srcrate", 0.6f }, { "_sah_dstrate", 0.75f } });
+          } },
+        { "editor-1x-unit-window-mpe", scale100, showEnvelopeWindow, shapeEnvelope },
+        { "editor-2x-unit-window-mpe", scale200, showEnvelopeWindow, shapeEnvelope },
         // These change the processor's state: they come last.
         { "editor-1x-recorder-take", scale100,
           [] (Editor& e)
