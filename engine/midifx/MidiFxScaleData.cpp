@@ -1,17 +1,17 @@
 #include "engine/midifx/MidiFxScaleData.h"
 
+#include "engine/midifx/ScaleMapText.h"
+
 namespace
 {
 const juce::Identifier treeType ("MidiFX_Scale");
 constexpr auto layout = ModulatedValue::SlotLayout::sourcesThenDepths;
 constexpr int rootShiftIndex = 6;
-constexpr int prefixLength = 6; // "SCALE:"
 } // namespace
 
 MidiFxScaleData::MidiFxScaleData()
 {
-    for (int i = 0; i < tableSize; ++i)
-        scaleTable[(size_t) i] = i;
+    scaleTable = ScaleMapText::identity();
 }
 
 void MidiFxScaleData::buildParameterIds()
@@ -60,15 +60,7 @@ void MidiFxScaleData::setScaleTableText (const juce::String& text)
     if (text.isEmpty())
         return;
 
-    juce::StringArray entries;
-    const auto body = text.substring (prefixLength);
-    if (body.isNotEmpty())
-        entries.addTokens (body, " \n\r\t", {});
-
-    // A text with more than twelve entries must not write past the table.
-    for (int i = 0; i < juce::jmin (tableSize, entries.size()); ++i)
-        scaleTable[(size_t) i] = (int) juce::jlimit ((juce::int64) -1, (juce::int64) 12, entries[i].getLargeIntValue());
-
+    scaleTable = ScaleMapText::parse (text, scaleTable);
     tableChanged.exchange (true);
 }
 

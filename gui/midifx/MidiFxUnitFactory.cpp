@@ -1,6 +1,7 @@
 #include "gui/midifx/MidiFxUnitFactory.h"
 
 #include "gui/midifx/KwMidiFX_Oct.h"
+#include "gui/midifx/KwMidiFX_Scaler.h"
 #include "gui/midifx/KwMidiFX_StandInUnit.h"
 #include "gui/midifx/MidiFxUnitType.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
@@ -10,6 +11,7 @@ std::unique_ptr<KwMidiFxPanelBase> MidiFxUnitFactory::create (int typeIndex, Kwv
     switch (typeIndex)
     {
         case KwMidiFX_MainEngine::octave: return std::make_unique<KwMidiFX_Oct> (processor.midiFxOctData);
+        case KwMidiFX_MainEngine::scale: return std::make_unique<KwMidiFX_Scaler> (processor.scaleTree, processor.midiFxScaleData);
         default: break;
     }
 

@@ -1,6 +1,7 @@
 #include "tools/editorshots/EditorShots.h"
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
 #include "gui/main/MainMenuItemId.h"
+#include "gui/midifx/KwMidiFX_Scaler.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 #include "plugin/PlatformPaths.h"
 
@@ -302,6 +303,20 @@ void showEnvelopeWindow (Editor& editor)
     bar.position = (float) (double) bar.positionValue.getValue();
     bar.repaint();
 }
+
+// The scale unit first in the rack, switched on, with a minor scale on D.
+void showScaleUnit (Editor& editor)
+{
+    auto& rack = *editor.getMainPanel()->fxPanel.rackContent;
+    auto& unit = dynamic_cast<KwMidiFX_Scaler&> (rack.getUnitPanel (KwMidiFX_Scaler::typeIndex));
+    if (rack.units.indexOf (&unit) < 0)
+        rack.insertUnit (KwMidiFX_Scaler::typeIndex, 0);
+    if (! unit.isPoweredOn())
+        unit.powerButton.triggerClick();
+    unit.rootKnob.mainKnob.setValue (2.0, juce::sendNotificationSync);
+    unit.mapEditor.parseScaleMap ("SCALE:0 0 2 3 3 5 5 7 8 8 10 -1");
+    runMessageLoopFor (100);
+}
 } // namespace
 
 std::vector<SheetFiles::Picture> EditorShots::drawAll()
@@ -409,6 +424,7 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
               p.setParameterValue ("fx_oct", 1.0f);
               recordATake (p);
           } },
+        { "editor-1x-effects-scale", scale100, [] (Editor& e) { showScaleUnit (e); } },
         { "editor-1x-effects-minimised", scale100,
           [] (Editor& e) { e.getMainPanel()->fxPanel.handleRackMenuResult (KwMidiFX_MainPanel::minimiseAllItem); } },
     };
