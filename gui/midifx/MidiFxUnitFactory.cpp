@@ -1,7 +1,12 @@
 #include "gui/midifx/MidiFxUnitFactory.h"
 
+#include "gui/midifx/KwMidiFX_CC.h"
+#include "gui/midifx/KwMidiFX_Harmonizer.h"
+#include "gui/midifx/KwMidiFX_MidiCtrl.h"
 #include "gui/midifx/KwMidiFX_Oct.h"
 #include "gui/midifx/KwMidiFX_StandInUnit.h"
+#include "gui/midifx/KwMidiFX_Transp.h"
+#include "gui/midifx/KwMidiFX_TrigChance.h"
 #include "gui/midifx/MidiFxUnitType.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
@@ -10,6 +15,11 @@ std::unique_ptr<KwMidiFxPanelBase> MidiFxUnitFactory::create (int typeIndex, Kwv
     switch (typeIndex)
     {
         case KwMidiFX_MainEngine::octave: return std::make_unique<KwMidiFX_Oct> (processor.midiFxOctData);
+        case KwMidiFX_MainEngine::transpose: return std::make_unique<KwMidiFX_Transp> (processor.midiFxTranspData, processor.midiMapState);
+        case KwMidiFX_MainEngine::harmonizer: return std::make_unique<KwMidiFX_Harmonizer> (processor.midiFxHarmonizerData);
+        case KwMidiFX_MainEngine::noteChance: return std::make_unique<KwMidiFX_TrigChance> (processor.midiFxNoteChanceData);
+        case KwMidiFX_MainEngine::midiController: return std::make_unique<KwMidiFX_MidiCtrl> (processor.midiFxMidiCtrlData);
+        case KwMidiFX_MainEngine::midiCc: return std::make_unique<KwMidiFX_CC> (processor.midiFxCcData);
         default: break;
     }
 
