@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "tests/SeqPanelTestSupport.h"
+#include "tests/MessageLoop.h"
 #include "gui/seq/KwVarn2_Step16Panel.h"
 #include "gui/seq/Buttonx16Panel.h"
 #include "gui/seq/NumbBox16Panel.h"
@@ -295,6 +296,30 @@ TEST (SeqStepLedRow, LightsTheCellOfTheStepInsideTheCellsOnly)
     eight.removeRange (8, 8);
     EXPECT_EQ (litCells (10, eight), std::vector<int> {});
     EXPECT_EQ (litCells (7, eight), std::vector<int> { 7 });
+}
+
+TEST (SeqStepLedRow, AStepThatArrivesWhileHiddenIsTheOneShownLater)
+{
+    // A panel in a back tab, or an editor still opening, is not showing when the engine's
+    // step moves on; when it comes to front it must show that step, not an older one.
+    juce::Value step (3);
+    SeqStepLedRow row (step, SeqStepLedRow::Placement::opaque);
+    row.backgroundColour = juce::Colour (0xff303030);
+    row.columnRects = SeqPanelTest::columns (6, 58, 24);
+    row.setBounds (0, 0, 943, 24);
+    ASSERT_FALSE (row.isShowing());
+
+    auto isLit = [&] (int s)
+    {
+        const auto image = GuiKitTest::render (row);
+        const auto cell = row.ledRects[s].translated (-row.ledRects[0].getX(), 0);
+        return image.getPixelAt (cell.getRight() - 3, cell.getBottom() - 3) != row.backgroundColour;
+    };
+    ASSERT_TRUE (isLit (3));
+
+    step = 9;   // the row hears of it through the message queue
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return isLit (9); }));
+    EXPECT_FALSE (isLit (3));
 }
 
 TEST (SeqStepLedRow, OutlinesMarkTheFirstStepOfEachBeat)

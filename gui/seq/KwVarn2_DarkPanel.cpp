@@ -122,8 +122,8 @@ void KwVarn2_DarkPanel::shiftSteps (bool towardsHigher)
 
 void KwVarn2_DarkPanel::valueChanged (juce::Value&)
 {
-    if (isShowing())
-        showStep (stepPosition.toString().getIntValue());
+    // Followed while hidden too, so the panel shows the engine's step when it comes to front.
+    showStep (stepPosition.toString().getIntValue());
 }
 
 void KwVarn2_DarkPanel::showStep (int stepValue)

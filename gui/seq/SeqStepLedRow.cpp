@@ -104,9 +104,8 @@ void SeqStepLedRow::renderStep (int s)
 
 void SeqStepLedRow::showCurrentStep()
 {
-    if (! isShowing())
-        return;
-
+    // Rendered even while hidden: a step that arrives before the panel shows (a tab in the
+    // back, an editor still opening) must be the one it shows when it comes to front.
     renderStep (juce::jlimit (-1, 15, readStep()));
     repaint();
 }
