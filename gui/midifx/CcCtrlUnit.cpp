@@ -1,6 +1,7 @@
 #include "gui/midifx/CcCtrlUnit.h"
 
 #include "gui/midifx/KwMidiFxPanelBase.h"
+#include "gui/midifx/MidiFxNumberControls.h"
 #include "gui/midifx/MidiFxValueTexts.h"
 
 CcCtrlUnit::CcCtrlUnit()
@@ -56,19 +57,8 @@ void CcCtrlUnit::fillTargetItems (juce::ComboBox& box)
 
 void CcCtrlUnit::setupNumberSlider (juce::Slider& slider, const juce::String& name)
 {
-    const auto& colours = *palette;
-    addAndMakeVisible (slider);
-    slider.setLookAndFeel (&sliderLook.get());
-    slider.setName (name);
-    slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
-    slider.setRotaryParameters (1.3f * juce::MathConstants<float>::pi, 2.7f * juce::MathConstants<float>::pi, true);
+    MidiFxNumberControls::setupNumberSlider (*this, slider, name, sliderLook.get(), *palette);
     slider.setPopupMenuEnabled (true);
-    slider.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
-    slider.setOpaque (true);
-    slider.setColour (juce::Slider::backgroundColourId, colours[112]);
-    slider.setColour (juce::Slider::textBoxTextColourId, colours[111].darker (0.6f));
-    slider.setColour (juce::Slider::textBoxOutlineColourId, colours[111].brighter (2.0f));
 }
 
 void CcCtrlUnit::setIndex (int index)

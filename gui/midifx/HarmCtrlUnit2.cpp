@@ -1,6 +1,7 @@
 #include "gui/midifx/HarmCtrlUnit2.h"
 
 #include "gui/midifx/KwMidiFxPanelBase.h"
+#include "gui/midifx/MidiFxNumberControls.h"
 #include "gui/midifx/MidiFxValueTexts.h"
 #include "gui/seq/SeqCtrlValueText.h"
 
@@ -24,12 +25,7 @@ HarmCtrlUnit2::HarmCtrlUnit2()
     for (auto* box : { &pitchBox, &ratioBox })
     {
         addAndMakeVisible (*box);
-        box->useMinMaxLook();
-        box->setBoxColour (colours[112]);
-        box->box.setColour (juce::Slider::backgroundColourId, colours[116]);
-        box->box.setColour (juce::Slider::textBoxTextColourId, colours[111].darker (0.6f));
-        box->box.setColour (juce::Slider::textBoxOutlineColourId, colours[111].brighter (2.0f));
-        box->setSlotOutlineColour (colours[119]);
+        MidiFxNumberControls::styleNumberBox (*box, colours);
     }
 
     setOpaque (true);

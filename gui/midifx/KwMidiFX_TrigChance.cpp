@@ -1,6 +1,7 @@
 #include "gui/midifx/KwMidiFX_TrigChance.h"
 
 #include "engine/midifx/MidiFxNoteChanceData.h"
+#include "gui/midifx/MidiFxNumberControls.h"
 #include "gui/midifx/MidiFxValueTexts.h"
 
 namespace
@@ -39,14 +40,8 @@ KwMidiFX_TrigChance::~KwMidiFX_TrigChance()
 
 void KwMidiFX_TrigChance::setupBox (KwModulatableNumbBox& box)
 {
-    const auto& colours = *palette;
     contentLayer.addAndMakeVisible (box);
-    box.useMinMaxLook();
-    box.setBoxColour (colours[112]);
-    box.box.setColour (juce::Slider::backgroundColourId, colours[116]);
-    box.box.setColour (juce::Slider::textBoxTextColourId, colours[111].darker (0.6f));
-    box.box.setColour (juce::Slider::textBoxOutlineColourId, colours[111].brighter (2.0f));
-    box.setSlotOutlineColour (colours[119]);
+    MidiFxNumberControls::styleNumberBox (box, *palette);
 }
 
 void KwMidiFX_TrigChance::setupLabel (juce::Label& label, const juce::String& text, juce::Justification justification,

@@ -1,6 +1,7 @@
 #include "gui/midifx/MidiCtrlUnit.h"
 
 #include "gui/midifx/KwMidiFxPanelBase.h"
+#include "gui/midifx/MidiFxNumberControls.h"
 #include "gui/midifx/MidiFxValueTexts.h"
 
 MidiCtrlUnit::MidiCtrlUnit (const juce::String& kind) : unitKind (kind)
@@ -31,18 +32,7 @@ MidiCtrlUnit::~MidiCtrlUnit()
 
 void MidiCtrlUnit::setupNumberSlider (juce::Slider& slider, const juce::String& name)
 {
-    const auto& colours = *palette;
-    addAndMakeVisible (slider);
-    slider.setLookAndFeel (&sliderLook.get());
-    slider.setName (name);
-    slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
-    slider.setRotaryParameters (4.0840702f, 8.4823008f, true);
-    slider.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
-    slider.setOpaque (true);
-    slider.setColour (juce::Slider::backgroundColourId, colours[112]);
-    slider.setColour (juce::Slider::textBoxTextColourId, colours[111].darker (0.6f));
-    slider.setColour (juce::Slider::textBoxOutlineColourId, colours[111].brighter (2.0f));
+    MidiFxNumberControls::setupNumberSlider (*this, slider, name, sliderLook.get(), *palette);
 }
 
 juce::String MidiCtrlUnit::stem() const
