@@ -61,6 +61,10 @@ public:
 
     void modulateShuffle (const juce::dsp::AudioBlock<float>& modulation, int snapshotIndex, double& shuffle) const noexcept;
 
+    // Any thread but the audio thread: the rack runs this order from the next block
+    // on, without waiting for the rack-order value to notify it.
+    void setRackOrderText (const juce::String& text) { rack.setOrderText (text); }
+
     // Set from the message thread after a state load; served by the next running block.
     std::atomic<bool> stopRequest { false };
 

@@ -38,9 +38,9 @@ constexpr ControlId controlsInIdOrder[] = {
 
 constexpr int numControlIds = (int) std::size (controlsInIdOrder);
 
-juce::String sourceId (const char* id, int slot) { return juce::String (id) + "_modsrc" + juce::String (slot + 1); }
-juce::String depthId (const char* id, int slot) { return juce::String (id) + "_moddep" + juce::String (slot + 1); }
-juce::String flagId (const char* id) { return juce::String (id) + "_modactivestate"; }
+SnapshotPropertyName sourceId (const char* id, int slot) { return { id, "_modsrc", slot + 1 }; }
+SnapshotPropertyName depthId (const char* id, int slot) { return { id, "_moddep", slot + 1 }; }
+SnapshotPropertyName flagId (const char* id) { return { id, "_modactivestate" }; }
 
 const juce::Identifier velocityGlobalStepId { "seqctrl_velo_globalstep" };
 const juce::Identifier gateGlobalStepId { "seqctrl_gate_globalstep" };
@@ -54,7 +54,7 @@ SeqCtrlData::SeqCtrlData()
 
     // The initial content of a snapshot, read in place of a snapshot that a state lacks.
     const SeqCtrlSnapshot initial (0);
-    writeSnapshot (initial, defaultTree);
+    SnapshotTreeIO::writeProperties (defaultTree, [&initial] (SnapshotPropertySink& out) { writeSnapshot (initial, out); });
 }
 
 void SeqCtrlData::buildParameterIds()
@@ -65,10 +65,10 @@ void SeqCtrlData::buildParameterIds()
     {
         const auto* id = controlsInIdOrder[idOrderIndex].id;
         parameterIds.add (id);
-        parameterIds.add (sourceId (id, 0));
-        parameterIds.add (sourceId (id, 1));
-        parameterIds.add (depthId (id, 0));
-        parameterIds.add (depthId (id, 1));
+        parameterIds.add (sourceId (id, 0).toString());
+        parameterIds.add (sourceId (id, 1).toString());
+        parameterIds.add (depthId (id, 0).toString());
+        parameterIds.add (depthId (id, 1).toString());
     };
 
     for (int i = 0; i < 13; ++i)     // "seq_dir" .. "darkseq_knobrng"
@@ -168,7 +168,7 @@ void SeqCtrlData::resetSnapshots()
 }
 
 //==============================================================================
-void SeqCtrlData::writeSnapshot (const SeqCtrlSnapshot& snapshot, juce::ValueTree& tree)
+void SeqCtrlData::writeSnapshot (const SeqCtrlSnapshot& snapshot, SnapshotPropertySink& tree)
 {
     auto flagAsNumber = [] (bool flag) { return flag ? 1.0 : 0.0; };
 
@@ -180,16 +180,16 @@ void SeqCtrlData::writeSnapshot (const SeqCtrlSnapshot& snapshot, juce::ValueTre
 
         if (isPitchShift)
         {
-            tree.setProperty (velocityGlobalStepId, flagAsNumber (snapshot.velocityGlobalStep.load()), nullptr);
-            tree.setProperty (gateGlobalStepId, flagAsNumber (snapshot.gateGlobalStep.load()), nullptr);
+            tree.set (velocityGlobalStepId, flagAsNumber (snapshot.velocityGlobalStep.load()));
+            tree.set (gateGlobalStepId, flagAsNumber (snapshot.gateGlobalStep.load()));
         }
 
-        tree.setProperty (c.id, (double) control.value.load(), nullptr);
+        tree.set (c.id, (double) control.value.load());
 
         if (isPitchShift)
-            tree.setProperty (flagId (c.id), control.modActive.load(), nullptr);
+            tree.set (flagId (c.id), control.modActive.load());
         else
-            tree.setProperty (flagId (c.id), flagAsNumber (control.modActive.load()), nullptr);
+            tree.set (flagId (c.id), flagAsNumber (control.modActive.load()));
     }
 
     for (int slot = 0; slot < SeqCtrlValue::numSlots; ++slot)
@@ -197,13 +197,13 @@ void SeqCtrlData::writeSnapshot (const SeqCtrlSnapshot& snapshot, juce::ValueTre
         for (const auto& c : controlsInIdOrder)
         {
             const auto& control = snapshot.control (c.control);
-            tree.setProperty (sourceId (c.id, slot), (int) control.modSource[slot].load(), nullptr);
-            tree.setProperty (depthId (c.id, slot), (double) control.modDepth[slot].load(), nullptr);
+            tree.set (sourceId (c.id, slot), (int) control.modSource[slot].load());
+            tree.set (depthId (c.id, slot), (double) control.modDepth[slot].load());
         }
     }
 }
 
-void SeqCtrlData::readSnapshot (SeqCtrlSnapshot& snapshot, const juce::ValueTree& tree)
+void SeqCtrlData::readSnapshot (SeqCtrlSnapshot& snapshot, const SnapshotPropertySource& tree)
 {
     using namespace SnapshotTreeIO;
 
@@ -235,13 +235,25 @@ void SeqCtrlData::readSnapshot (SeqCtrlSnapshot& snapshot, const juce::ValueTree
 void SeqCtrlData::writeSnapshotsToTree()
 {
     SnapshotTreeIO::writeSnapshots (snapshotTree, snapshotCount,
-                                    [this] (int i, juce::ValueTree& properties) { writeSnapshot (snapshots[i], properties); });
+                                    [this] (int i, SnapshotPropertySink& properties) { writeSnapshot (snapshots[i], properties); });
 }
 
 void SeqCtrlData::readSnapshotsFromTree (juce::ValueTree tree)
 {
     SnapshotTreeIO::readSnapshots (tree, defaultTree,
-                                   [this] (int i, const juce::ValueTree& properties) { readSnapshot (snapshots[i], properties); });
+                                   [this] (int i, const SnapshotPropertySource& properties) { readSnapshot (snapshots[i], properties); });
+}
+
+void SeqCtrlData::writeSnapshots (XmlTextWriter& out) const
+{
+    SnapshotTreeIO::writeSnapshots (out, snapshotTree.getType(), snapshotCount,
+                                    [this] (int i, SnapshotPropertySink& properties) { writeSnapshot (snapshots[i], properties); });
+}
+
+void SeqCtrlData::readSnapshots (const XmlView& tree)
+{
+    SnapshotTreeIO::readSnapshots (tree, defaultTree,
+                                   [this] (int i, const SnapshotPropertySource& properties) { readSnapshot (snapshots[i], properties); });
 }
 
 //==============================================================================
@@ -284,8 +296,8 @@ void SeqCtrlData::forEachSnapshotParameter (int snapshotIndex,
         for (auto control : snapshotOrder)
         {
             const auto& value = snapshot.control (control);
-            visit (sourceId (idOf (control), slot), (float) value.modSource[slot].load());
-            visit (depthId (idOf (control), slot), value.plainDepth[slot].load());
+            visit (sourceId (idOf (control), slot).toString(), (float) value.modSource[slot].load());
+            visit (depthId (idOf (control), slot).toString(), value.plainDepth[slot].load());
         }
     }
 }

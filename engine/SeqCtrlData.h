@@ -2,6 +2,7 @@
 
 #include "engine/ModCurveTablesDouble.h"
 #include "engine/SeqCtrlSnapshot.h"
+#include "engine/seq/SnapshotTreeIO.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -40,8 +41,12 @@ public:
     // Message thread: the twelve snapshots to and from the "SeqCtrl_Snapshot" tree.
     void writeSnapshotsToTree();
     void readSnapshotsFromTree (juce::ValueTree tree);
-    static void writeSnapshot (const SeqCtrlSnapshot& snapshot, juce::ValueTree& tree);
-    void readSnapshot (SeqCtrlSnapshot& snapshot, const juce::ValueTree& tree);
+    // The same tree as the state document's text, and from a parsed state document.
+    // Neither touches snapshotTree, so a host thread may write while the editor reads.
+    void writeSnapshots (XmlTextWriter& out) const;
+    void readSnapshots (const XmlView& tree);
+    static void writeSnapshot (const SeqCtrlSnapshot& snapshot, SnapshotPropertySink& tree);
+    void readSnapshot (SeqCtrlSnapshot& snapshot, const SnapshotPropertySource& tree);
 
     const juce::StringArray& getParameterIds() const noexcept { return parameterIds; }
 

@@ -90,13 +90,16 @@ void KwParamBase::initializeAllParameters()
 
 void KwParamBase::randomizeParameters (int mode)
 {
-    for (int k = 0; k < 7; ++k)
+    // Each write looks its parameter up by ID; an ID that is not registered is skipped.
+    static const char* const slotSuffixes[] = { "_modsrc1", "_modsrc2", "_moddep1", "_moddep2" };
+
+    for (int k = 1; k <= 7; ++k)
     {
-        const float pitch = mode == 0 ? (float) random.nextInt (12) : 0.0f;
-        setParameterValue (ParameterList::firstHexaPitchIndex + k, pitch);
+        const auto pitchId = "hexa_pitch" + juce::String (k);
+        setParameterValue (pitchId, mode == 0 ? (float) random.nextInt (12) : 0.0f);
 
         if (mode == 1)
-            for (int companion = 0; companion < 4; ++companion)
-                setParameterValue (ParameterList::firstHexaPitchCompanionIndex + 4 * k + companion, 0.0f);
+            for (auto* suffix : slotSuffixes)
+                setParameterValue (pitchId + suffix, 0.0f);
     }
 }

@@ -37,6 +37,12 @@ const juce::Identifier scaleLabelId ("midifx_scalelabel");
 const juce::Identifier midiMapType ("MidiMapState");
 const char* const defaultRackOrder = "MIDIFX:20 10 40";
 
+// The rack order that an effects tree of a document holds, as the rack takes it.
+juce::String rackOrderTextOf (const juce::ValueTree& midiFx)
+{
+    return midiFx.getProperty (rackOrderId, defaultRackOrder).toString().substring (0, maximumRackOrderLength);
+}
+
 } // namespace
 
 //==============================================================================
@@ -97,7 +103,11 @@ Kwvarnolt2_freeAudioProcessor::Kwvarnolt2_freeAudioProcessor (juce::PluginHostTy
     presetName.addListener (this);
     refreshHostThreadCopies();
 
-    startTimer (rackOrderTimer, 1000);
+    // The rack plays the order of the state from the first block on; later edits
+    // of the order reach it through the rack-order value.
+    rackOrder = midiFxTree.getProperty (rackOrderId).toString();
+    mainEngine->setRackOrderText (rackOrder.toString());
+
     startTimer (firstLoadWindowTimer, 3000);
     startTimer (midiMapDrainTimer, midiMapDrainIntervalMs);
 
@@ -511,63 +521,81 @@ void Kwvarnolt2_freeAudioProcessor::resetDataModels()
 
 //==============================================================================
 // State document and host chunk
-void Kwvarnolt2_freeAudioProcessor::writeStateToXml (juce::XmlElement& document)
+void Kwvarnolt2_freeAudioProcessor::writeState (XmlTextWriter& out)
 {
-    document.setAttribute ("pluginVersion", juce::String (versionText).getDoubleValue());
-    if (isMessageThread())
-    {
-        document.setAttribute ("presetName", presetName.toString());
-    }
-    else
-    {
-        const juce::ScopedLock sl (presetNameCopyLock);
-        document.setAttribute ("presetName", presetNameCopy);
-    }
-
-    for (int i = 0; i < getNumRegisteredParameters(); ++i)
-        document.setAttribute (parameterIds[i], (double) getParameterValue (i));
-
-    auto addTree = [&document] (const juce::ValueTree& tree)
-    {
-        if (tree.isValid())
-            if (auto xml = tree.createCopy().createXml())
-                document.addChildElement (xml.release());
-    };
-
-    {
-        // Each model rebuilds one snapshot tree of its own for every write, and a
-        // host may save from its thread while the editor saves on the message
-        // thread: one writer at a time. The audio thread never takes this lock.
-        const juce::ScopedLock sl (snapshotTreeWriteLock);
-
-        if (sharedControls != nullptr)
-            addTree (sharedControls->writeSnapshotsToTree());
-
-        // The Hexa model's tree follows the shared controls' tree directly, then the
-        // other engines in mode order.
-        constexpr int hexaIndex = 4;
-        if (engineModels[hexaIndex] != nullptr)
-            addTree (engineModels[hexaIndex]->writeSnapshotsToTree());
-        for (int i = 0; i < numEngineModels; ++i)
-            if (i != hexaIndex && engineModels[(size_t) i] != nullptr)
-                addTree (engineModels[(size_t) i]->writeSnapshotsToTree());
-    }
+    // What the editor's trees and the owners add is gathered first: the owners'
+    // attributes go into the root's start tag, ahead of every child.
+    juce::XmlElement extras (stateType);
 
     // The editor changes these trees on the message thread; elsewhere their
     // latest copies are written instead of the live trees.
     if (isMessageThread())
     {
-        addTree (uiStateTree);
-        addTree (midiFxTree);
-        addTree (scaleTree);
+        for (auto* tree : { &uiStateTree, &midiFxTree, &scaleTree })
+            if (tree->isValid())
+                if (auto xml = tree->createCopy().createXml())
+                    extras.addChildElement (xml.release());
     }
     else
     {
-        sharedTreeCopies.addCopiesTo (document);
+        sharedTreeCopies.addCopiesTo (extras);
     }
 
     for (auto& owner : owners)
-        owner->writeState (document);
+        owner->writeState (extras);
+
+    out.startElement (XmlTextWriter::viewOf (stateType));
+    out.attribute ("pluginVersion", juce::String (versionText).getDoubleValue());
+
+    if (isMessageThread())
+    {
+        out.attribute ("presetName", presetName.toString());
+    }
+    else
+    {
+        const juce::ScopedLock sl (presetNameCopyLock);
+        out.attribute ("presetName", presetNameCopy);
+    }
+
+    for (int i = 0; i < getNumRegisteredParameters(); ++i)
+        out.attribute (XmlTextWriter::viewOf (parameterIds[i]), (double) getParameterValue (i));
+
+    for (int i = 0; i < extras.getNumAttributes(); ++i)
+        out.attribute (XmlTextWriter::viewOf (extras.getAttributeName (i)), extras.getAttributeValue (i));
+
+    // The models write their snapshots straight from their atomic cells, so a host
+    // thread may save while the editor does.
+    if (sharedControls != nullptr)
+        sharedControls->writeSnapshots (out);
+
+    // The Hexa model's tree follows the shared controls' tree directly, then the
+    // other engines in mode order.
+    constexpr int hexaIndex = 4;
+    if (engineModels[hexaIndex] != nullptr)
+        engineModels[hexaIndex]->writeSnapshots (out);
+    for (int i = 0; i < numEngineModels; ++i)
+        if (i != hexaIndex && engineModels[(size_t) i] != nullptr)
+            engineModels[(size_t) i]->writeSnapshots (out);
+
+    for (auto* child : extras.getChildIterator())
+        out.element (*child);
+
+    out.endElement();
+}
+
+void Kwvarnolt2_freeAudioProcessor::writeStateToXml (juce::XmlElement& document)
+{
+    // The document is written once, as text; the element is what that text reads as.
+    std::string text;
+    XmlTextWriter out (text);
+    writeState (out);
+
+    if (auto written = juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size())))
+    {
+        const auto tag = document.getTagName();
+        document = std::move (*written);
+        document.setTagName (tag);
+    }
 }
 
 std::unique_ptr<juce::XmlElement> Kwvarnolt2_freeAudioProcessor::createStateXml()
@@ -579,15 +607,15 @@ std::unique_ptr<juce::XmlElement> Kwvarnolt2_freeAudioProcessor::createStateXml(
 
 void Kwvarnolt2_freeAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    StateChunk::write (*createStateXml(), destData);
+    StateChunk::write ([this] (XmlTextWriter& out) { writeState (out); }, destData);
 }
 
 void Kwvarnolt2_freeAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (auto document = StateChunk::read (data, sizeInBytes))
+    if (auto document = StateChunk::readDocument (data, sizeInBytes))
     {
         restoring = true;
-        readStateFromXml (document.get());
+        readState (std::move (document));
     }
 
     startTimer (firstLoadWindowTimer, 500);
@@ -596,19 +624,26 @@ void Kwvarnolt2_freeAudioProcessor::setStateInformation (const void* data, int s
 // What a document restores in the trees that the editor's panels listen to.
 struct Kwvarnolt2_freeAudioProcessor::TreeUpdate
 {
-    std::shared_ptr<const juce::XmlElement> document;
+    std::shared_ptr<const XmlViewDocument> document;
     bool takeEffectTrees = false;
 };
 
 bool Kwvarnolt2_freeAudioProcessor::readStateFromXml (const juce::XmlElement* document)
 {
-    bool accepted = document != nullptr;
+    return readState (document != nullptr ? XmlViewDocument::fromXml (*document) : nullptr);
+}
 
-    if (accepted && ! document->hasTagName (stateType))
+bool Kwvarnolt2_freeAudioProcessor::readState (std::shared_ptr<const XmlViewDocument> document)
+{
+    const auto root = document != nullptr ? document->getRoot() : XmlView();
+    bool accepted = root.isValid();
+
+    if (accepted && ! root.hasTagName (stateType))
     {
         // Another kind of document (a rack or unit preset, say) would set every
         // parameter to 0: refuse it and keep the current state.
-        logRefusal (juce::String ("Ignoring a state document with the root ") + juce::String (document->getTagName()));
+        const auto tag = root.getTagName();
+        logRefusal (juce::String ("Ignoring a state document with the root ") + juce::String::fromUTF8 (tag.data(), (int) tag.size()));
         accepted = false;
     }
 
@@ -628,19 +663,25 @@ bool Kwvarnolt2_freeAudioProcessor::readStateFromXml (const juce::XmlElement* do
 
             // Missing values read as 0, values beyond the range are clamped, and
             // values that are not numbers leave the parameter as it is.
-            setParameterValue (i, (float) document->getDoubleAttribute (parameterIds[i], 0.0));
+            setParameterValue (i, (float) root.getDoubleAttribute (parameterIds[i], 0.0));
         }
 
         if (sharedControls != nullptr)
-            if (auto* child = document->getChildByName (sharedControls->getSnapshotTreeType()))
-                sharedControls->readSnapshotsFromTree (juce::ValueTree::fromXml (*child));
+            if (const auto child = root.getChildByName (sharedControls->getSnapshotTreeType().toString()))
+                sharedControls->readSnapshots (child);
 
         for (auto* model : engineModels)
             if (model != nullptr)
-                if (auto* child = document->getChildByName (model->getSnapshotTreeType()))
-                    model->readSnapshotsFromTree (juce::ValueTree::fromXml (*child));
+                if (const auto child = root.getChildByName (model->getSnapshotTreeType().toString()))
+                    model->readSnapshots (child);
 
-        TreeUpdate update { std::make_shared<const juce::XmlElement> (*document), loadAll || ! locked };
+        // Read before the document goes with the trees to the message thread.
+        const auto effects = root.getChildByName ("midifx");
+        const auto loadedRackOrder = effects ? effects.getStringAttribute (rackOrderId.toString(), defaultRackOrder)
+                                                       .substring (0, maximumRackOrderLength)
+                                             : juce::String();
+
+        TreeUpdate update { std::move (document), loadAll || ! locked };
 
         // The trees belong to the message thread, where the editor's panels
         // listen to them; a load on another thread hands them over and waits a
@@ -655,19 +696,31 @@ bool Kwvarnolt2_freeAudioProcessor::readStateFromXml (const juce::XmlElement* do
         {
             auto applied = std::make_shared<juce::WaitableEvent>();
             juce::WeakReference<Kwvarnolt2_freeAudioProcessor> self (this);
-            juce::MessageManager::callAsync ([self, update, applied]
+            // The document is let go before this thread is woken: freed here, on
+            // the thread that read it, its memory serves the next load, where freed
+            // on the message thread it went back to the system and every load paid
+            // again for fresh pages.
+            juce::MessageManager::callAsync ([self, update, applied]() mutable
                                              {
                                                  if (auto* processor = self.get())
                                                  {
                                                      processor->applyTreeUpdate (update);
                                                      processor->refreshHostThreadCopies();
                                                  }
+                                                 update = {};
                                                  applied->signal();
                                              });
             applied->wait (treeHandOverTimeoutMs);
         }
 
         forgetPendingModification();
+
+        // The loaded order is in force from the next block, whatever the timers
+        // have done by then. It is handed over after the trees, which give the
+        // rack-order value the same text, so a notification of that value still
+        // on its way hands over the same order again.
+        if (update.takeEffectTrees && effects)
+            mainEngine->setRackOrderText (loadedRackOrder);
     }
 
     if (! loadAllParameters)
@@ -686,17 +739,17 @@ void Kwvarnolt2_freeAudioProcessor::forgetPendingModification()
 
 void Kwvarnolt2_freeAudioProcessor::applyTreeUpdate (const TreeUpdate& update)
 {
-    const auto& document = *update.document;
+    const auto document = update.document->getRoot();
 
     // The menu bar shows the name: it changes on the message thread like the trees.
     presetName = document.getStringAttribute ("presetName", "--------");
 
     if (update.takeEffectTrees)
     {
-        if (auto* child = document.getChildByName ("midifx"))
+        if (const auto child = document.getChildByName ("midifx"))
         {
-            const auto tree = juce::ValueTree::fromXml (*child);
-            midiFxTree.setProperty (rackOrderId, tree.getProperty (rackOrderId, defaultRackOrder).toString().substring (0, maximumRackOrderLength), nullptr);
+            const auto tree = child.toValueTree();
+            midiFxTree.setProperty (rackOrderId, rackOrderTextOf (tree), nullptr);
 
             const double viewPosition = tree.getProperty (viewPositionId, 0.0);
             midiFxTree.setProperty (viewPositionId, std::isfinite (viewPosition) ? viewPosition : 0.0, nullptr);
@@ -704,15 +757,15 @@ void Kwvarnolt2_freeAudioProcessor::applyTreeUpdate (const TreeUpdate& update)
             rackOrder = midiFxTree.getProperty (rackOrderId).toString();
         }
 
-        if (auto* child = document.getChildByName ("scale"))
+        if (const auto child = document.getChildByName ("scale"))
         {
-            scaleTree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*child), nullptr);
+            scaleTree.copyPropertiesAndChildrenFrom (child.toValueTree(), nullptr);
             midiFxScaleData.setScaleTableText (scaleTree.getProperty (scaleMapId).toString());
         }
     }
 
-    if (auto* child = document.getChildByName ("uistate"))
-        uiStateTree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*child), nullptr);
+    if (const auto child = document.getChildByName ("uistate"))
+        uiStateTree.copyPropertiesAndChildrenFrom (child.toValueTree(), nullptr);
 
     for (auto& owner : owners)
         owner->readState (document);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/KwVarn2_MainEngine.h"
+#include "engine/XmlTextWriter.h"
+#include "engine/XmlViewDocument.h"
 #include "engine/MidiRecData.h"
 #include "engine/SeqCtrlData.h"
 #include "engine/SnapshotChainerData.h"
@@ -95,6 +97,11 @@ public:
     // State document and host chunk.
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
+    // Writes the state document (its root element) as text: the one place that
+    // says what the document holds. The chunk is this text; the element forms
+    // below are what it reads as.
+    void writeState (XmlTextWriter& out);
+    // Replaces the content of the element (created empty) with the state document.
     void writeStateToXml (juce::XmlElement& document);
     std::unique_ptr<juce::XmlElement> createStateXml();
     // Restores a document. A null or foreign document (another root name) is
@@ -186,6 +193,7 @@ private:
     void reserveBlockBuffers (int maximumBlockSize);
 
     struct TreeUpdate;
+    bool readState (std::shared_ptr<const XmlViewDocument> document);
     void applyTreeUpdate (const TreeUpdate& update);
 
     std::unique_ptr<KwVarn2_MainEngine> mainEngine;
@@ -219,7 +227,6 @@ private:
     juce::String presetNameCopy;
     juce::CriticalSection presetNameCopyLock;
     std::atomic<bool> snapshotApplyPending { false };
-    juce::CriticalSection snapshotTreeWriteLock;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (Kwvarnolt2_freeAudioProcessor)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Kwvarnolt2_freeAudioProcessor)

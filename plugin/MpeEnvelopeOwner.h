@@ -27,11 +27,11 @@ public:
         document.setAttribute (tableName(), record.getTableAsString());
     }
 
-    void readState (const juce::XmlElement& document) override
+    void readState (const XmlView& document) override
     {
-        if (auto* child = document.getChildByName (treeName()))
+        if (const auto child = document.getChildByName (treeName()))
         {
-            const auto tree = juce::ValueTree::fromXml (*child);
+            const auto tree = child.toValueTree();
             const juce::ScopedLock sl (record.lock);
             if (tree.isValid() && record.pointsTree.isValid())
                 record.pointsTree.copyPropertiesAndChildrenFrom (tree, nullptr);

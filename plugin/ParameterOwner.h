@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/XmlView.h"
+
 #include <juce_core/juce_core.h>
 
 #include <functional>
@@ -22,7 +24,7 @@ public:
     virtual void writeState (juce::XmlElement& /*document*/) {}
 
     // Restores them from a document, after the parameter values have been read.
-    virtual void readState (const juce::XmlElement& /*document*/) {}
+    virtual void readState (const XmlView& /*document*/) {}
 };
 
 // A record with buildParameterIds() and parameterChanged (ID, float).

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/XmlTextWriter.h"
+#include "engine/XmlView.h"
+
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <functional>
@@ -37,4 +40,17 @@ public:
     // Replaces the snapshots from a tree read from a document; the model checks
     // and clamps what it reads.
     virtual void readSnapshotsFromTree (const juce::ValueTree& tree) = 0;
+
+    // The snapshot tree written into the state document's text, and read from the
+    // element of a parsed state document. Without a faster way of its own, a model
+    // goes through its value tree.
+    virtual void writeSnapshots (XmlTextWriter& out)
+    {
+        const auto tree = writeSnapshotsToTree();
+        if (tree.isValid())
+            if (auto xml = tree.createCopy().createXml())
+                out.element (*xml);
+    }
+
+    virtual void readSnapshots (const XmlView& tree) { readSnapshotsFromTree (tree.toValueTree()); }
 };

@@ -5,7 +5,8 @@
 // Presents a snapshot data model with the members the shared controls and the
 // engine models have (buildParameterIds, parameterChanged (ID, value, snapshot),
 // snapshots[] with copy assignment, resetSnapshots, writeSnapshotsToTree filling
-// snapshotTree, readSnapshotsFromTree) as a SnapshotModel. The model also offers
+// snapshotTree, readSnapshotsFromTree, and writeSnapshots / readSnapshots for the
+// state document's text) as a SnapshotModel. The model also offers
 // forEachSnapshotParameter (snapshot, visit), visiting every per-snapshot
 // parameter with the plain value the user set (depths before any curve).
 template <typename Model>
@@ -45,6 +46,8 @@ public:
     juce::Identifier getSnapshotTreeType() const override { return model.snapshotTree.getType(); }
 
     void readSnapshotsFromTree (const juce::ValueTree& tree) override { model.readSnapshotsFromTree (tree); }
+    void writeSnapshots (XmlTextWriter& out) override { model.writeSnapshots (out); }
+    void readSnapshots (const XmlView& tree) override { model.readSnapshots (tree); }
 
 private:
     Model& model;

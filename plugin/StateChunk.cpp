@@ -3,6 +3,9 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <atomic>
+#include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace StateChunk
@@ -11,19 +14,19 @@ namespace
 {
 constexpr juce::uint32 magic = 0x21324356;
 constexpr int headerSize = 8;
-} // namespace
 
-void write (const juce::XmlElement& document, juce::MemoryBlock& destination)
+// The text functions below take text that a zero byte follows (the framework's
+// strings, std::string), so that reading a character never runs past it.
+std::string_view viewOf (const juce::String& text)
 {
-    juce::AudioProcessor::copyXmlToBinary (document, destination);
+    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
 }
 
-bool nestsTooDeep (const juce::String& text, int limit)
+bool nestsTooDeep (std::string_view xml, int limit)
 {
     // Follows the markup closely enough to count element nesting: quoted
     // attribute values, comments, CDATA sections and declarations are skipped,
     // so markup-like text inside them cannot hide real nesting.
-    const std::string_view xml (text.toRawUTF8());
     int depth = 0;
     size_t i = 0;
 
@@ -35,8 +38,10 @@ bool nestsTooDeep (const juce::String& text, int limit)
 
     while (i < xml.size())
     {
-        if (xml[i++] != '<')
-            continue;
+        i = xml.find ('<', i);
+        if (i == std::string_view::npos)
+            break;
+        ++i;
 
         const auto rest = xml.substr (i);
         if (rest.rfind ("!--", 0) == 0)       { skipPast ("-->"); continue; }
@@ -52,14 +57,25 @@ bool nestsTooDeep (const juce::String& text, int limit)
             const char c = xml[i];
             if (quote != 0)
             {
-                if (c == quote)
-                    quote = 0;
+                // Jump to the closing quote: values make up most of a state's text.
+                const auto end = xml.find (quote, i);
+                i = end == std::string_view::npos ? xml.size() - 1 : end;
+                quote = 0;
+                previous = xml[i];
             }
             else if (c == '"' || c == '\'')
+            {
                 quote = c;
+                previous = c;
+            }
             else if (c == '>')
+            {
                 break;
-            previous = c;
+            }
+            else
+            {
+                previous = c;
+            }
         }
         ++i;
 
@@ -71,6 +87,160 @@ bool nestsTooDeep (const juce::String& text, int limit)
     return false;
 }
 
+bool hasStrayProcessingInstruction (std::string_view text)
+{
+    // Leading whitespace as the framework's trimming sees it.
+    const auto* begin = text.data();
+    const auto start = (size_t) (juce::CharacterFunctions::findEndOfWhitespace (juce::CharPointer_UTF8 (begin)).getAddress() - begin);
+    const auto trimmed = text.substr (juce::jmin (start, text.size()));
+    const auto first = trimmed.find ("<?");
+    return trimmed.find ("<?", first == 0 ? 2 : 0) != std::string_view::npos;
+}
+
+// Whether the text, without the whitespace the framework trims from its end,
+// closes the root element: with its end tag, or as an empty element that has no
+// children. The framework's parser accepts some texts that break off earlier.
+bool closesRoot (std::string_view text, std::string_view tag, bool hasChildren)
+{
+    juce::CharPointer_UTF8 start (text.data()), end (text.data() + text.size());
+
+    while (end.getAddress() > start.getAddress())
+    {
+        auto previous = end;
+        --previous;
+        if (! previous.isWhitespace())
+            break;
+        end = previous;
+    }
+
+    const std::string_view trimmed (text.data(), (size_t) (end.getAddress() - start.getAddress()));
+    auto endsWith = [&trimmed] (std::string_view suffix)
+    {
+        return trimmed.size() >= suffix.size() && trimmed.substr (trimmed.size() - suffix.size()) == suffix;
+    };
+
+    const auto endTag = "</" + std::string (tag) + ">";
+    return endsWith (endTag) || (endsWith ("/>") && ! hasChildren);
+}
+
+// The checks every state text passes before it is parsed.
+bool isAcceptableText (std::string_view text)
+{
+    if (nestsTooDeep (text, maximumNesting))
+    {
+        logRefusal ("Ignoring a state whose XML nests too deeply");
+        return false;
+    }
+
+    if (hasStrayProcessingInstruction (text))
+    {
+        logRefusal ("Ignoring a state with a processing instruction inside its document");
+        return false;
+    }
+
+    return true;
+}
+
+void refuseUnclosed()
+{
+    logRefusal ("Ignoring a state whose text breaks off before its end");
+}
+
+std::unique_ptr<juce::XmlElement> parseWithFramework (const juce::String& text)
+{
+    auto document = juce::XmlDocument::parse (text);
+    if (document == nullptr)
+    {
+        logRefusal ("Ignoring a state whose text is no XML document");
+        return {};
+    }
+
+    if (! closesRoot (viewOf (text), viewOf (document->getTagName()), document->getNumChildElements() > 0))
+    {
+        refuseUnclosed();
+        return {};
+    }
+
+    return document;
+}
+
+// The chunk's text: the bytes after the header, up to the length word, the end of
+// the data or a zero byte. Nothing (logged) for a chunk that is refused.
+std::optional<std::string_view> textOf (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= headerSize)
+    {
+        logRefusal ("Ignoring a state chunk that is too short");
+        return {};
+    }
+
+    if (sizeInBytes > maximumSize)
+    {
+        logRefusal (juce::String ("Ignoring a state chunk of ") + juce::String (sizeInBytes) + " bytes");
+        return {};
+    }
+
+    const auto* bytes = static_cast<const char*> (data);
+    const auto length = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
+
+    if (juce::ByteOrder::littleEndianInt (bytes) != magic || length <= 0)
+    {
+        logRefusal ("Ignoring a state chunk without the expected header");
+        return {};
+    }
+
+    // The framework's strings take UTF-8 as it comes; broken sequences would later
+    // be read past their end, so such text is refused here, where it enters.
+    const int textBytes = juce::jmin (sizeInBytes - headerSize, length);
+    if (! isValidUtf8 (bytes + headerSize, textBytes))
+    {
+        logRefusal ("Ignoring a state chunk whose text is no valid UTF-8");
+        return {};
+    }
+
+    const auto* text = bytes + headerSize;
+    const auto* zero = static_cast<const char*> (std::memchr (text, 0, (size_t) textBytes));
+    return std::string_view (text, zero != nullptr ? (size_t) (zero - text) : (size_t) textBytes);
+}
+} // namespace
+
+void write (const juce::XmlElement& document, juce::MemoryBlock& destination)
+{
+    juce::AudioProcessor::copyXmlToBinary (document, destination);
+}
+
+void write (const std::function<void (XmlTextWriter&)>& writeRoot, juce::MemoryBlock& destination)
+{
+    // Room for a chunk as large as the largest one so far, so that the text is not
+    // moved again and again while it grows.
+    static std::atomic<size_t> largestChunk { 0 };
+
+    std::string chunk;
+    chunk.reserve (largestChunk.load() + largestChunk.load() / 8 + 4096);
+    chunk.append ((size_t) headerSize, '\0');
+
+    XmlTextWriter writer (chunk);
+    writer.writeDeclaration();
+    writeRoot (writer);
+    chunk.push_back (0);
+
+    // The magic, and the length word counting the text without the header and the final zero.
+    const auto magicWord = juce::ByteOrder::swapIfBigEndian (magic);
+    const auto length = juce::ByteOrder::swapIfBigEndian ((juce::uint32) (chunk.size() - (size_t) headerSize - 1));
+    std::memcpy (chunk.data(), &magicWord, 4);
+    std::memcpy (chunk.data() + 4, &length, 4);
+
+    destination.replaceAll (chunk.data(), chunk.size());
+
+    for (auto largest = largestChunk.load(); chunk.size() > largest && ! largestChunk.compare_exchange_weak (largest, chunk.size());)
+        ;
+}
+
+bool nestsTooDeep (const juce::String& text, int limit)
+{
+    return nestsTooDeep (viewOf (text), limit);
+}
+
 bool isValidUtf8 (const char* bytes, int length)
 {
     const auto* p = reinterpret_cast<const unsigned char*> (bytes);
@@ -78,6 +248,18 @@ bool isValidUtf8 (const char* bytes, int length)
 
     while (p < end && *p != 0)
     {
+        // Eight ASCII bytes at a time: a state's text is nearly all ASCII.
+        if (end - p >= 8)
+        {
+            juce::uint64 word;
+            std::memcpy (&word, p, 8);
+            if ((word & 0x8080808080808080ull) == 0 && ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) == 0)
+            {
+                p += 8;
+                continue;
+            }
+        }
+
         const unsigned char lead = *p++;
         if (lead < 0x80)
             continue;
@@ -111,82 +293,55 @@ bool isValidUtf8 (const char* bytes, int length)
 
 bool hasStrayProcessingInstruction (const juce::String& text)
 {
-    const auto start = text.trimStart();
-    const int first = start.indexOf ("<?");
-    return start.indexOf (first == 0 ? 2 : 0, "<?") >= 0;
+    return hasStrayProcessingInstruction (viewOf (text));
 }
 
 bool isSafeToParse (const juce::String& text)
 {
-    return ! nestsTooDeep (text) && ! hasStrayProcessingInstruction (text);
+    const auto view = viewOf (text);
+    return ! nestsTooDeep (view, maximumNesting) && ! hasStrayProcessingInstruction (view);
 }
 
 std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes)
 {
-    if (data == nullptr || sizeInBytes <= headerSize)
-    {
-        logRefusal ("Ignoring a state chunk that is too short");
+    const auto text = textOf (data, sizeInBytes);
+    if (! text.has_value())
         return {};
-    }
 
-    if (sizeInBytes > maximumSize)
-    {
-        logRefusal (juce::String ("Ignoring a state chunk of ") + juce::String (sizeInBytes) + " bytes");
+    return parseText (juce::String::fromUTF8 (text->data(), (int) text->size()));
+}
+
+std::unique_ptr<XmlViewDocument> readDocument (const void* data, int sizeInBytes)
+{
+    const auto text = textOf (data, sizeInBytes);
+    if (! text.has_value())
         return {};
-    }
 
-    const auto* bytes = static_cast<const char*> (data);
-    const auto length = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
-
-    if (juce::ByteOrder::littleEndianInt (bytes) != magic || length <= 0)
-    {
-        logRefusal ("Ignoring a state chunk without the expected header");
-        return {};
-    }
-
-    // The framework's strings take UTF-8 as it comes; broken sequences would later
-    // be read past their end, so such text is refused here, where it enters.
-    const int textBytes = juce::jmin (sizeInBytes - headerSize, length);
-    if (! isValidUtf8 (bytes + headerSize, textBytes))
-    {
-        logRefusal ("Ignoring a state chunk whose text is no valid UTF-8");
-        return {};
-    }
-
-    return parseText (juce::String::fromUTF8 (bytes + headerSize, textBytes));
+    return parseDocument (std::string (*text));
 }
 
 std::unique_ptr<juce::XmlElement> parseText (const juce::String& text)
 {
-    if (nestsTooDeep (text))
-    {
-        logRefusal ("Ignoring a state whose XML nests too deeply");
+    if (! isAcceptableText (viewOf (text)))
         return {};
-    }
 
-    if (hasStrayProcessingInstruction (text))
-    {
-        logRefusal ("Ignoring a state with a processing instruction inside its document");
+    return parseWithFramework (text);
+}
+
+std::unique_ptr<XmlViewDocument> parseDocument (std::string text)
+{
+    if (! isAcceptableText (text))
         return {};
-    }
 
-    auto document = juce::XmlDocument::parse (text);
-    if (document == nullptr)
-    {
-        logRefusal ("Ignoring a state whose text is no XML document");
-        return {};
-    }
+    // Text in the written form ends where its root element closes, so the check
+    // of the end that the framework's parser needs holds for it already.
+    if (auto document = XmlViewDocument::parseWrittenForm (text))
+        return document;
 
-    const auto ending = text.trimEnd();
-    const bool closed = ending.endsWith ("</" + document->getTagName() + ">")
-                     || (ending.endsWith ("/>") && document->getNumChildElements() == 0);
-    if (! closed)
-    {
-        logRefusal ("Ignoring a state whose text breaks off before its end");
-        return {};
-    }
+    if (auto element = parseWithFramework (juce::String::fromUTF8 (text.data(), (int) text.size())))
+        return XmlViewDocument::fromXml (*element);
 
-    return document;
+    return {};
 }
 
 } // namespace StateChunk

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "engine/XmlTextWriter.h"
+#include "engine/XmlViewDocument.h"
+
 #include <juce_core/juce_core.h>
+
+#include <functional>
+#include <memory>
+#include <string>
 
 // The host chunk: the state document in the framework's binary wrapper (magic,
 // 32-bit length, the XML text, a terminating zero).
@@ -13,16 +20,27 @@ constexpr int maximumNesting = 64;
 
 void write (const juce::XmlElement& document, juce::MemoryBlock& destination);
 
+// The same chunk, with the document streamed by writeRoot (its root element and
+// everything in it) instead of built first.
+void write (const std::function<void (XmlTextWriter&)>& writeRoot, juce::MemoryBlock& destination);
+
 // The document of a chunk, or null (logged) for a chunk that is too short, too
 // large, has the wrong magic or length, or whose text is no valid UTF-8 or no
 // acceptable XML.
 // A length word beyond the data reads only the bytes that are present.
 std::unique_ptr<juce::XmlElement> read (const void* data, int sizeInBytes);
 
+// The same document, for the same chunks, in the form that is quick to read.
+std::unique_ptr<XmlViewDocument> readDocument (const void* data, int sizeInBytes);
+
 // The document of a state text (a chunk's or a preset file's), or null (logged)
 // for text that nests too deeply, is no XML, or breaks off before its root
 // element closes (the framework's parser accepts some such texts).
 std::unique_ptr<juce::XmlElement> parseText (const juce::String& text);
+
+// The same for UTF-8 text, in the form that is quick to read. Text in the form the
+// state is written in is read without the framework's parser.
+std::unique_ptr<XmlViewDocument> parseDocument (std::string text);
 
 // Whether the bytes are well-formed UTF-8 up to the first zero byte or the length:
 // no stray or missing continuation bytes, no overlong forms, no surrogates, nothing

@@ -97,3 +97,57 @@ TEST (EditorThroughTheVst2Entry, OpensDrawsAndClosesAtOneAndTwoTimesScale)
 
     folder.deleteRecursively();
 }
+
+TEST (EditorThroughTheVst2Entry, AClickOnTheFirstUnitsWindowButtonShowsItsStepLfoPage)
+{
+    XvfbDisplay display (1400, 900);
+    if (! display.isRunning())
+        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
+
+    const auto folder = juce::File::createTempFile ("editor-steplfo");
+    ASSERT_TRUE (folder.createDirectory());
+
+    // Unit 1 is a step LFO whose steps rise from nothing to full height, step 3 locked,
+    // steps 15 and 16 outside its active range.
+    const auto state = folder.getChildFile ("steplfo.chunk");
+    {
+        Kwvarnolt2_freeAudioProcessor processor;
+        const auto set = [&processor] (const juce::String& id, float plain)
+        {
+            auto* p = processor.getValueTreeState().getParameter (id);
+            p->setValueNotifyingHost (p->convertTo0to1 (plain));
+        };
+        set ("mod_unit1_type", 2.0f);
+        set ("mod1_slfo_size", 13.0f);
+        set ("mod1_slfo_lk3", 1.0f);
+        for (int step = 1; step <= 16; ++step)
+            set ("mod1_slfo_vl" + juce::String (step), (float) (step - 1) / 15.0f);
+
+        juce::MemoryBlock chunk;
+        processor.getStateInformation (chunk);
+        ASSERT_TRUE (state.replaceWithData (chunk.getData(), chunk.getSize()));
+    }
+
+    const auto shot = folder.getChildFile ("steplfo.png");
+    const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--screenshot", shot.getFullPathName(), "--load-state",
+                                state.getFullPathName(), "--bars", "1", "--click", "453,416" },
+                              { "DISPLAY=" + display.name() });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    const auto image = juce::ImageFileFormat::loadFrom (shot);
+    ASSERT_TRUE (image.isValid());
+
+    // The unit window opens on the step-LFO tab (points at 1x; step k's column is about
+    // 31 pixels right of step k - 1's).
+    const auto at = [&image] (int x, int y) { return image.getPixelAt (x, y).getARGB(); };
+    EXPECT_EQ (at (740, 200), 0xff5f8698u) << "step 14 stands high";
+    EXPECT_EQ (at (740, 240), 0xff3e5660u) << "step 14";
+    EXPECT_EQ (at (800, 240), 0xff242a2eu) << "step 16 is dimmed: outside the active range";
+    EXPECT_EQ (at (399, 258), 0xff006898u) << "step 3's lock is on";
+    EXPECT_EQ (at (368, 258), 0xff1e2123u) << "step 2's lock is off";
+    // One bar of quarter-note steps leaves the engine on step 4: its LED lights the column.
+    EXPECT_EQ (at (430, 200), 0xff334a55u) << "the LED on step 4";
+    EXPECT_EQ (at (461, 200), 0xff293439u) << "step 5 unlit";
+
+    folder.deleteRecursively();
+}

@@ -158,6 +158,9 @@ TEST (StateChunkText, OnlyWellFormedUtf8IsAccepted)
         { "\x80", false },                                              // stray continuation
         { "\xc3", false },                                              // cut short
         { "\xff", false },
+        { "long plain ASCII before \xc3\xa9 and after it", true },    // past the eight-byte steps
+        { "long plain ASCII before \xc1\xb4 and after it", false },
+        { "long plain ASCII, then cut short \xe2\x82", false },
     };
     for (const auto& [text, valid] : cases)
         EXPECT_EQ (StateChunk::isValidUtf8 (text, (int) std::strlen (text)), valid) << text;

@@ -44,7 +44,7 @@ TEST (GuiKit2ModulatorLooks, RateAndValueBoxTexts)
     {
         { "LFO Rate", 0.0, "nosync", "0.01Hz" }, { "LFO Rate", 1.0, "nosync", "20Hz" },
         { "Rate", 0.5, "", "1/2T" }, { "Rate", 1.5, "", "" }, { "Rate", -0.2, "sync", "" },
-        { "SAH Rate", 1.0, "nosync", "300Hz" }, { "SAH Rate", 0.0, "", "16/1" },
+        { "SAH Rate", 1.0, "nosync", "299Hz" }, { "SAH Rate", 0.0, "", "16/1" },
         { "Smth", 0.25, "", "Smth 25%" }, { "Percent", 0.999, "", "99%" },
         { "Offset", 0.25, "", "-50%" }, { "Offset", 1.0, "", "100%" }, { "Other", 0.5, "", "" },
     };

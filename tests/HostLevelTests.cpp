@@ -122,6 +122,9 @@ TEST_F (HostLevel, RefusesWhatItCannotRunWithOneLineAndAnExitCode)
         { { KW_TEST_PLUGIN_PATH, "--tempo", "fast" }, 2, "bad value for --tempo" },
         { { KW_TEST_PLUGIN_PATH, "--bars" }, 2, "--bars needs a value" },
         { { KW_TEST_PLUGIN_PATH, "--frobnicate" }, 2, "unknown option" },
+        { { KW_TEST_PLUGIN_PATH, "--click", "10" }, 2, "bad value for --click" },
+        { { KW_TEST_PLUGIN_PATH, "--click", "10,-3" }, 2, "bad value for --click" },
+        { { KW_TEST_PLUGIN_PATH, "--click", "1.5,3" }, 2, "bad value for --click" },
         { {}, 2, "no plug-in given" },
         { { KW_TEST_PLUGIN_PATH, "--load-state", "/nonexistent/state" }, 1, "cannot read state file" },
     };

@@ -35,6 +35,16 @@ inline HostRun runHost (const juce::StringArray& arguments, const juce::StringAr
     return run;
 }
 
+// The sample positions of the note-ons in kwhost's printed events, in order.
+inline juce::StringArray noteOnSamplePositions (const juce::String& output)
+{
+    juce::StringArray positions;
+    for (const auto& line : juce::StringArray::fromLines (output))
+        if (line.contains ("note-on"))
+            positions.add (line.fromFirstOccurrenceOf ("sample", false, false).trim().upToFirstOccurrenceOf (" ", false, false));
+    return positions;
+}
+
 // Loads a state chunk into the plug-in, plays it and writes what it sent to `midiFile`.
 inline HostRun playState (const juce::MemoryBlock& chunk, const juce::File& midiFile, const juce::StringArray& options)
 {

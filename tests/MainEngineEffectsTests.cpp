@@ -70,41 +70,86 @@ TEST (MainEngineEffects, AllNineEffectsPlayAndEveryNoteIsClosed)
     EXPECT_TRUE (soundingAfter (events).empty());
 }
 
-TEST (MainEngineEffects, TheProcessorPlaysTheDefaultRackOnceTheOrderArrives)
+namespace
 {
-    auto play = [] (float octave, float transpose)
+// Four seconds of a fresh processor, played at once after `setUp` on this (the
+// message) thread, before any timer or notification is delivered: its notes.
+template <typename SetUp>
+std::vector<MidiEvent> playFreshProcessor (SetUp&& setUp)
+{
+    Kwvarnolt2_freeAudioProcessor processor;
+    FakePlayHead playHead;
+    processor.setPlayHead (&playHead);
+    processor.prepareToPlay (44100.0, 512);
+    setUp (processor);
+
+    juce::AudioBuffer<float> audio (2, 512);
+    juce::MidiBuffer midi;
+    std::vector<MidiEvent> events;
+    for (long long position = 0; position < 44100 * 4; position += 512)
     {
-        Kwvarnolt2_freeAudioProcessor processor;
-        FakePlayHead playHead;
-        processor.setPlayHead (&playHead);
-        processor.prepareToPlay (44100.0, 512);
-        processor.setParameterValue ("fx_oct", octave);
-        processor.setParameterValue ("fx_tp", transpose);
-        runMessageLoopFor (1200);                                // the order follows a second after start
+        playHead.ppq = (double) position / 22050.0;
+        midi.clear();
+        processor.processBlock (audio, midi);
+        for (const auto& e : eventsOf (midi, position))
+            if (e.isNoteOn() || e.isNoteOff())
+                events.push_back (e);
+    }
+    return events;
+}
 
-        EXPECT_EQ (processor.rackOrder.toString(), "MIDIFX:20 10 40");
-        juce::AudioBuffer<float> audio (2, 512);
-        juce::MidiBuffer midi;
-        std::vector<MidiEvent> events;
-        for (long long position = 0; position < 44100 * 4; position += 512)
-        {
-            playHead.ppq = (double) position / 22050.0;
-            midi.clear();
-            processor.processBlock (audio, midi);
-            for (const auto& e : eventsOf (midi, position))
-                if (e.isNoteOn() || e.isNoteOff())
-                    events.push_back (e);
-        }
-        return events;
-    };
-
-    const auto plain = play (0.0f, 0.0f);
-    const auto shifted = play (1.0f, -3.0f);
+void expectShifted (const std::vector<MidiEvent>& shifted, const std::vector<MidiEvent>& plain, int semitones)
+{
     ASSERT_FALSE (plain.empty());
     ASSERT_EQ (plain.size(), shifted.size());
     for (size_t i = 0; i < plain.size(); ++i)
     {
-        EXPECT_EQ (shifted[i].data1, plain[i].data1 + 9) << i;
+        EXPECT_EQ (shifted[i].data1, plain[i].data1 + semitones) << i;
         EXPECT_EQ (shifted[i].position, plain[i].position) << i;
+    }
+}
+} // namespace
+
+TEST (MainEngineEffects, TheProcessorPlaysTheDefaultRackFromTheFirstBlock)
+{
+    auto withEffects = [] (float octave, float transpose)
+    {
+        return [=] (Kwvarnolt2_freeAudioProcessor& processor)
+        {
+            processor.setParameterValue ("fx_oct", octave);
+            processor.setParameterValue ("fx_tp", transpose);
+            EXPECT_EQ (processor.rackOrder.toString(), "MIDIFX:20 10 40");
+        };
+    };
+
+    expectShifted (playFreshProcessor (withEffects (1.0f, -3.0f)), playFreshProcessor (withEffects (0.0f, 0.0f)), 9);
+}
+
+TEST (MainEngineEffects, ALoadedRackOrderActsFromTheFirstBlockAfterTheLoad)
+{
+    // Both states transpose by +12; only the loaded rack order decides whether the
+    // transpose runs, so the constructed default rack must not linger.
+    struct Case { const char* rackOrder; float octave; int shift; };
+    const Case cases[] = {
+        { "MIDIFX:20", 0.0f, 12 },
+        { "MIDIFX:10", -1.0f, -12 },
+    };
+
+    const auto plain = playFreshProcessor ([] (auto&) {});
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.rackOrder);
+        juce::MemoryBlock chunk;
+        {
+            Kwvarnolt2_freeAudioProcessor source;
+            source.midiFxTree.setProperty ("midifx_order", c.rackOrder, nullptr);
+            source.setParameterValue ("fx_tp", 12.0f);
+            source.setParameterValue ("fx_oct", c.octave);
+            source.getStateInformation (chunk);
+        }
+
+        const auto loaded = playFreshProcessor ([&] (Kwvarnolt2_freeAudioProcessor& processor)
+                                                { processor.setStateInformation (chunk.getData(), (int) chunk.getSize()); });
+        expectShifted (loaded, plain, c.shift);
     }
 }

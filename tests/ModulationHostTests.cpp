@@ -56,12 +56,7 @@ TEST (ModulationHost, AMacroOnTheShuffleSlotMovesTheNotesThroughTheEntry)
 
         const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--bars", "1", "--load-state", chunkFile.getFile().getFullPathName() });
         EXPECT_EQ (run.exitCode, 0) << run.output;
-
-        juce::StringArray positions;
-        for (const auto& line : juce::StringArray::fromLines (run.output))
-            if (line.contains ("note-on"))
-                positions.add (line.fromFirstOccurrenceOf ("sample", false, false).trim().upToFirstOccurrenceOf (" ", false, false));
-        return positions;
+        return noteOnSamplePositions (run.output);
     };
 
     const auto straight = notePositions (0.0f);

@@ -309,6 +309,8 @@ struct ModelWithSnapshots
     void resetSnapshots() { for (auto& s : snapshots) s.value = 1.0f; }
     void writeSnapshotsToTree() { snapshotTree.setProperty ("snap1", snapshots[0].value, nullptr); }
     void readSnapshotsFromTree (juce::ValueTree tree) { snapshots[0].value = (float) tree["snap1"]; }
+    void writeSnapshots (XmlTextWriter& out) { writeSnapshotsToTree(); out.element (*snapshotTree.createXml()); }
+    void readSnapshots (const XmlView& tree) { readSnapshotsFromTree (tree.toValueTree()); }
 
     juce::StringArray ids;
     Snapshot snapshots[12];

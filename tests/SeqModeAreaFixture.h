@@ -11,7 +11,7 @@ namespace SeqModeArea
     inline KwVarn2_SeqModeMainPanel::Sources sourcesOf (Kwvarnolt2_freeAudioProcessor& p)
     {
         return { p.getValueTreeState(), p.uiStateTree, p.colorMode, p.stepDisplay, p.chainPositionDisplay,
-                 p.midiMapState, p.modRecords };
+                 p.midiMapState, p.modRecords, &p.euclidSeqData };
     }
 
     inline juce::RangedAudioParameter& parameter (Kwvarnolt2_freeAudioProcessor& p, const juce::String& id)

@@ -3,25 +3,14 @@
 // opened in an X window and photographed.
 #include "HostRun.h"
 #include "XvfbDisplay.h"
-#include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+#include "ModeStateFile.h"
+#include "gui/seq/HexaSeq_HexaPanel.h"
 
 #include <juce_graphics/juce_graphics.h>
 #include <gtest/gtest.h>
 
 namespace
 {
-    juce::File stateWithMode (const juce::File& folder, int mode)
-    {
-        Kwvarnolt2_freeAudioProcessor processor;
-        auto* parameter = processor.getValueTreeState().getParameter ("seq_mode");
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) mode));
-        juce::MemoryBlock chunk;
-        processor.getStateInformation (chunk);
-        const auto file = folder.getChildFile ("mode" + juce::String (mode) + ".chunk");
-        file.replaceWithData (chunk.getData(), chunk.getSize());
-        return file;
-    }
-
     // The smallest rectangle holding every pixel in which two pictures differ, looked for
     // within the given area only (or everywhere).
     juce::Rectangle<int> differenceBetween (const juce::Image& a, const juce::Image& b,
@@ -42,11 +31,25 @@ namespace
 
         return area;
     }
+}
+
+// A private X server and a folder for the pictures of one test.
+class SeqPanelsThroughTheVst2Entry : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (! display.isRunning())
+            GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
+
+        ASSERT_TRUE (folder.createDirectory());
+    }
+
+    void TearDown() override { folder.deleteRecursively(); }
 
     // The editor's picture with the sequencer in a mode, the host playing as the play
     // option ("--bars" before the editor opens, "--screenshot-playing" while it shows) asks.
-    juce::Image shootEditor (const XvfbDisplay& display, const juce::File& folder, int mode, const char* playOption,
-                             const char* bars)
+    juce::Image shoot (int mode, const char* bars, const char* playOption = "--bars")
     {
         const auto shot = folder.getChildFile ("mode" + juce::String (mode) + playOption + bars + ".png");
         const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--load-state", stateWithMode (folder, mode).getFullPathName(),
@@ -55,19 +58,13 @@ namespace
         EXPECT_EQ (run.exitCode, 0) << run.output;
         return juce::ImageFileFormat::loadFrom (shot);
     }
-}
 
-TEST (SeqPanelsThroughTheVst2Entry, TheModeShowsItsPanelAndAPlayingTransportMovesTheLitStep)
+    XvfbDisplay display { 1400, 900 };
+    const juce::File folder = juce::File::createTempFile ("seq-panel-shots");
+};
+
+TEST_F (SeqPanelsThroughTheVst2Entry, TheModeShowsItsPanelAndAPlayingTransportMovesTheLitStep)
 {
-    XvfbDisplay display (1400, 900);
-    if (! display.isRunning())
-        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
-
-    const auto folder = juce::File::createTempFile ("seq-panel-shots");
-    ASSERT_TRUE (folder.createDirectory());
-
-    auto shoot = [&] (int mode, const char* bars) { return shootEditor (display, folder, mode, "--bars", bars); };
-
     const auto acidEarly = shoot (0, "0.25"), acidLate = shoot (0, "0.5");
     const auto step16Early = shoot (3, "0.25"), step16Late = shoot (3, "0.5");
 
@@ -92,25 +89,15 @@ TEST (SeqPanelsThroughTheVst2Entry, TheModeShowsItsPanelAndAPlayingTransportMove
         EXPECT_LT (moved.getHeight(), 40) << moved.toString();
         EXPECT_GT (moved.getWidth(), 3 * 45) << moved.toString();
     }
-
-    folder.deleteRecursively();
 }
 
-TEST (SeqPanelsThroughTheVst2Entry, TheM5816AndDarkPanelsLightTheStepsOfATransportPlayingWhileTheyShow)
+TEST_F (SeqPanelsThroughTheVst2Entry, TheM5816AndDarkPanelsLightTheStepsOfATransportPlayingWhileTheyShow)
 {
-    XvfbDisplay display (1400, 900);
-    if (! display.isRunning())
-        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
-
-    const auto folder = juce::File::createTempFile ("seq-panel-shots");
-    ASSERT_TRUE (folder.createDirectory());
-
     // The Dark lamps follow steps that arrive while the panel shows, so the host plays with
     // the editor open.
-    auto shoot = [&] (int mode, const char* bars) { return shootEditor (display, folder, mode, "--screenshot-playing", bars); };
-
-    const auto m5816Early = shoot (2, "0.1"), m5816Late = shoot (2, "0.35");
-    const auto darkEarly = shoot (1, "0.1"), darkLate = shoot (1, "0.35");
+    const char* const whileShowing = "--screenshot-playing";
+    const auto m5816Early = shoot (2, "0.1", whileShowing), m5816Late = shoot (2, "0.35", whileShowing);
+    const auto darkEarly = shoot (1, "0.1", whileShowing), darkLate = shoot (1, "0.35", whileShowing);
 
     for (const auto* image : { &m5816Early, &m5816Late, &darkEarly, &darkLate })
         ASSERT_TRUE (image->isValid());
@@ -133,6 +120,34 @@ TEST (SeqPanelsThroughTheVst2Entry, TheM5816AndDarkPanelsLightTheStepsOfATranspo
     EXPECT_FALSE (darkMoved.isEmpty());
     EXPECT_LT (darkMoved.getHeight(), 40) << darkMoved.toString();
     EXPECT_GT (darkMoved.getWidth(), 3 * 90) << darkMoved.toString();
+}
 
-    folder.deleteRecursively();
+TEST_F (SeqPanelsThroughTheVst2Entry, TheHexaAndEuclidPagesMarkWhatTheEnginePlays)
+{
+    const auto hexa = shoot (4, "0.5");
+    const auto euclidEarly = shoot (5, "0.25"), euclidLate = shoot (5, "0.5");
+
+    for (const auto* image : { &hexa, &euclidEarly, &euclidLate })
+        ASSERT_TRUE (image->isValid());
+
+    // At 1x both pages draw what plays in the square at the right of the sequencer area:
+    // the hexagon and the rhythm rings. (Below the area, the modulation tiles run too.)
+    const juce::Rectangle<int> sequencerArea { 210, 55, 905, 305 };
+    const auto playArea = sequencerArea.withLeft (800);
+
+    // The Hexa marker sits on one numbered circle, in its own yellow.
+    juce::Rectangle<int> marker;
+    for (int y = sequencerArea.getY(); y < sequencerArea.getBottom(); ++y)
+        for (int x = sequencerArea.getX(); x < sequencerArea.getRight(); ++x)
+            if (hexa.getPixelAt (x, y).getARGB() == HexaSeq_HexaPanel::markerColour)
+                marker = marker.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : marker.getUnion ({ x, y, 1, 1 });
+
+    EXPECT_FALSE (marker.isEmpty());
+    EXPECT_TRUE (playArea.contains (marker)) << marker.toString();
+    EXPECT_LT (marker.getWidth(), 20) << marker.toString();
+
+    // Playing on moves the Euclid markers round the rings; the strips stay as they are.
+    const auto moved = differenceBetween (euclidEarly, euclidLate, sequencerArea);
+    EXPECT_FALSE (moved.isEmpty());
+    EXPECT_TRUE (playArea.contains (moved)) << moved.toString();
 }

@@ -1,10 +1,16 @@
-// The 32-bit Windows DLL, loaded under Wine through its VST 2 entry by the Windows
-// build of our command-line host, side by side with the Linux build: the DLL needs
-// only Windows itself, and both builds report the same identity, play the same MIDI
-// for the same transport and read each other's state chunks.
+// The 32-bit Windows build that tools/build-windows.sh makes. Its files are checked
+// on every machine, without running them: the DLL and the Windows build of our
+// command-line host are 32-bit images for i386, the DLL has both VST 2 entry points,
+// and both import only libraries that Windows itself provides. Under Wine, the host
+// loads the DLL through its VST 2 entry side by side with the Linux build: both
+// builds report the same identity, play the same MIDI for the same transport and
+// read each other's state chunks.
 //
-// tools/build-windows.sh makes the Windows build; without it (or without Wine) these
-// tests are skipped, unless KW_REQUIRE_WINDOWS_BUILD is set, as tools/run-tests.sh does.
+// Without the Windows build (or without Wine) these tests are skipped, unless
+// KW_REQUIRE_WINDOWS_BUILD is set, as tools/run-tests.sh does. Wine runs 32-bit
+// programs, which some machines cannot execute: there tools/run-tests.sh sets
+// KW_WINE_UNAVAILABLE to the reason, and the Wine runs are skipped with it while
+// the file checks still run.
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 
@@ -59,30 +65,46 @@ struct Take
     juce::File midiOut, loadState, saveState;
 };
 
-class WindowsBuildUnderWine : public ::testing::Test
+// A missing piece fails the test where the Windows build is required, and skips it
+// elsewhere.
+void requireOrSkip (const juce::String& missing)
+{
+    if (juce::SystemStats::getEnvironmentVariable ("KW_REQUIRE_WINDOWS_BUILD", {}).isNotEmpty())
+        FAIL() << missing;
+    else
+        GTEST_SKIP() << missing;
+}
+
+class WindowsBuildFiles : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        const juce::File windowsBuild (KW_TEST_WINDOWS_BUILD_DIR);
-        dll = windowsBuild.getChildFile ("KwVarnolt2_artefacts/Release/VST/KW-Varnolt2_free.dll");
-        windowsHost = windowsBuild.getChildFile ("tools/kwhost.exe");
-        winePrefix = windowsBuild.getChildFile ("wineprefix");
-        wine = findOnPath ("wine");
+        if (! dll.existsAsFile() || ! windowsHost.existsAsFile())
+            requireOrSkip ("no Windows build in " + windowsBuild.getFullPathName() + " (run tools/build-windows.sh)");
+    }
 
-        juce::String missing;
-        if (! dll.existsAsFile() || ! windowsHost.existsAsFile() || ! winePrefix.isDirectory())
-            missing = "no Windows build with a Wine prefix in " + windowsBuild.getFullPathName() + " (run tools/build-windows.sh)";
-        else if (! wine.existsAsFile())
-            missing = "wine is not installed";
+    const juce::File windowsBuild { KW_TEST_WINDOWS_BUILD_DIR };
+    const juce::File dll = windowsBuild.getChildFile ("KwVarnolt2_artefacts/Release/VST/KW-Varnolt2_free.dll");
+    const juce::File windowsHost = windowsBuild.getChildFile ("tools/kwhost.exe");
+};
 
-        if (missing.isEmpty())
+class WindowsBuildUnderWine : public WindowsBuildFiles
+{
+protected:
+    void SetUp() override
+    {
+        WindowsBuildFiles::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
 
-        if (juce::SystemStats::getEnvironmentVariable ("KW_REQUIRE_WINDOWS_BUILD", {}).isNotEmpty())
-            FAIL() << missing;
-        else
-            GTEST_SKIP() << missing;
+        if (const auto reason = juce::SystemStats::getEnvironmentVariable ("KW_WINE_UNAVAILABLE", {}); reason.isNotEmpty())
+            GTEST_SKIP() << "Wine runs skipped: " << reason;
+
+        if (! winePrefix.isDirectory())
+            requireOrSkip ("no Wine prefix in " + windowsBuild.getFullPathName() + " (run tools/build-windows.sh)");
+        else if (! wine.existsAsFile())
+            requireOrSkip ("wine is not installed");
     }
 
     // Wine sees the Linux file system as drive Z:.
@@ -96,10 +118,12 @@ protected:
     Listing play (Build build, const Take& take) const
     {
         juce::StringArray command;
+        // Wine plays without a window system, as it does where the tests run
+        // without an X server, so that its runs are the same with or without one.
         if (build == Build::linux64)
             command.addArray ({ KW_TEST_HOST_PATH, KW_TEST_PLUGIN_PATH });
         else
-            command.addArray ({ "env", "WINEPREFIX=" + winePrefix.getFullPathName(), "WINEDEBUG=-all",
+            command.addArray ({ "env", "-u", "DISPLAY", "WINEPREFIX=" + winePrefix.getFullPathName(), "WINEDEBUG=-all",
                                 "WINEDLLOVERRIDES=mscoree,mshtml=", wine.getFullPathName(),
                                 windowsHost.getFullPathName(), pathFor (build, dll) });
         command.addArray (take.options);
@@ -122,7 +146,8 @@ protected:
         return listing;
     }
 
-    juce::File dll, windowsHost, winePrefix, wine;
+    const juce::File winePrefix = windowsBuild.getChildFile ("wineprefix");
+    const juce::File wine = findOnPath ("wine");
 };
 
 struct TakeFiles
@@ -131,7 +156,51 @@ struct TakeFiles
 };
 } // namespace
 
-TEST_F (WindowsBuildUnderWine, DllExportsBothEntriesAndImportsOnlyWindowsSystemLibraries)
+TEST_F (WindowsBuildFiles, BothAre32BitImagesThatImportOnlyWindowsSystemLibraries)
+{
+    // Wine's own 32-bit Windows libraries are those that Windows provides; no
+    // MinGW runtime is among them.
+    const juce::String librariesPath (KW_TEST_WINE_WINDOWS_DLL_DIR);
+    ASSERT_TRUE (librariesPath.isNotEmpty()) << "Wine's 32-bit Windows libraries were not found (install wine32)";
+    const juce::File windowsLibraries (librariesPath);
+
+    for (const auto& image : { dll, windowsHost })
+    {
+        SCOPED_TRACE (image.getFileName());
+        const auto header = runProgram ({ "i686-w64-mingw32-objdump", "-f", image.getFullPathName() });
+        const auto dump = runProgram ({ "i686-w64-mingw32-objdump", "-p", image.getFullPathName() });
+        ASSERT_EQ (header.exitCode, 0) << header.output;
+        ASSERT_EQ (dump.exitCode, 0) << dump.output;
+
+        EXPECT_TRUE (header.output.contains ("file format pei-i386")) << header.output;
+        EXPECT_TRUE (header.output.contains ("architecture: i386,")) << header.output;
+
+        const auto lines = juce::StringArray::fromLines (dump.output);
+        int magicLines = 0, imports = 0;
+        for (const auto& line : lines)
+        {
+            auto tokens = juce::StringArray::fromTokens (line, " \t", {});
+            tokens.removeEmptyStrings();
+            if (tokens[0] == "Magic")
+            {
+                ++magicLines;
+                EXPECT_EQ (tokens.joinIntoString (" "), "Magic 010b (PE32)");
+            }
+            else if (line.trim().startsWith ("DLL Name:"))
+            {
+                ++imports;
+                const auto library = line.fromFirstOccurrenceOf ("DLL Name:", false, false).trim();
+                EXPECT_TRUE (windowsLibraries.getChildFile (library.toLowerCase()).existsAsFile()) << library;
+                EXPECT_FALSE (library.startsWithIgnoreCase ("libgcc") || library.startsWithIgnoreCase ("libstdc++")
+                              || library.startsWithIgnoreCase ("libwinpthread")) << library;
+            }
+        }
+        EXPECT_EQ (magicLines, 1) << dump.output;
+        EXPECT_GT (imports, 0) << dump.output;
+    }
+}
+
+TEST_F (WindowsBuildFiles, TheDllExportsBothVst2EntryPoints)
 {
     const auto dump = runProgram ({ "i686-w64-mingw32-objdump", "-p", dll.getFullPathName() });
     ASSERT_EQ (dump.exitCode, 0) << dump.output;
@@ -145,22 +214,6 @@ TEST_F (WindowsBuildUnderWine, DllExportsBothEntriesAndImportsOnlyWindowsSystemL
         exported.add (lines[i].fromFirstOccurrenceOf ("]", false, false).trim());
     EXPECT_TRUE (exported.contains ("VSTPluginMain")) << exported.joinIntoString (" ");
     EXPECT_TRUE (exported.contains ("main")) << exported.joinIntoString (" ");
-
-    // Every imported library must be one that Windows itself provides: Wine's
-    // system folder holds exactly those, and no MinGW runtime.
-    const auto systemFolder = winePrefix.getChildFile ("drive_c/windows/system32");
-    int imports = 0;
-    for (const auto& line : lines)
-    {
-        if (! line.trim().startsWith ("DLL Name:"))
-            continue;
-        ++imports;
-        const auto library = line.fromFirstOccurrenceOf ("DLL Name:", false, false).trim();
-        EXPECT_TRUE (systemFolder.getChildFile (library.toLowerCase()).existsAsFile()) << library;
-        EXPECT_FALSE (library.startsWithIgnoreCase ("libgcc") || library.startsWithIgnoreCase ("libstdc++")
-                      || library.startsWithIgnoreCase ("libwinpthread")) << library;
-    }
-    EXPECT_GT (imports, 0) << dump.output;
 }
 
 TEST_F (WindowsBuildUnderWine, ReportsTheSameIdentityAsTheLinuxBuild)

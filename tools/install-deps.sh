@@ -6,10 +6,13 @@ packages=(
     cmake ninja-build g++ pkg-config
     juce-modules-source
     libfreetype-dev libasound2-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libgl-dev
+    libxtst-dev
     zlib1g-dev
     libgtest-dev libbenchmark-dev
     # a private X server with a small window manager for the editor's host-level tests
     xvfb xauth openbox
+    # the sanitizer builds of the fuzz targets and the soak (tools/run-fuzz.sh, tools/run-soak.sh)
+    clang-14 libclang-rt-14-dev llvm-14
     # the 32-bit Windows build (tools/build-windows.sh) and its tests under Wine
     g++-mingw-w64-i686-posix libz-mingw-w64-dev
     wine wine32:i386

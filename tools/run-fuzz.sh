@@ -17,9 +17,9 @@ cmake --build "$build" -j "$(nproc)" --target kw_fuzz_all
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-failed=()
-for fuzzer in "$build"/tests/fuzz/Fuzz*; do
-    [ -x "$fuzzer" ] || continue
+# One target, for its time: prints what it found; exit code 1 on a finding.
+fuzz_one() {
+    local fuzzer="$1" name seeds work findings log
     name="$(basename "$fuzzer")"
     seeds="tests/fuzz/corpus/$name"
     work="$build/corpus/$name"
@@ -27,15 +27,40 @@ for fuzzer in "$build"/tests/fuzz/Fuzz*; do
     mkdir -p "$work" "$findings" "$seeds"
     log="$build/findings/$name.log"
 
-    echo "fuzzing $name for ${seconds}s"
     if ! "$fuzzer" -seed="${KW_FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
                    -artifact_prefix="$findings/" "$work" "$seeds" >"$log" 2>&1; then
         echo "FINDING in $name:"
         grep -E "ERROR|runtime error|SUMMARY|Test unit written" "$log" | head -20 || tail -40 "$log"
-        failed+=("$name")
-    else
-        grep -E "^Done|stat::number_of_executed_units" "$log" | tail -1 || true
+        return 1
     fi
+    echo "$name: $(grep -E "^Done|stat::number_of_executed_units" "$log" | tail -1 || true)"
+}
+
+# Each target runs in a process of its own, as many at a time as there are cores,
+# so that every target still gets its full time.
+jobs="$(nproc)"
+fuzzers=()
+for fuzzer in "$build"/tests/fuzz/Fuzz*; do
+    [ -x "$fuzzer" ] && fuzzers+=("$fuzzer")
+done
+echo "fuzzing ${#fuzzers[@]} targets for ${seconds}s each, $jobs at a time"
+
+declare -A running=()
+failed=()
+# Waits for the next target to end and notes whether it found a fault.
+finish_one() {
+    local pid status=0
+    wait -n -p pid || status=$?
+    [ "$status" -eq 0 ] || failed+=("${running[$pid]}")
+    unset "running[$pid]"
+}
+for fuzzer in "${fuzzers[@]}"; do
+    [ ${#running[@]} -lt "$jobs" ] || finish_one
+    fuzz_one "$fuzzer" &
+    running[$!]="$(basename "$fuzzer")"
+done
+while [ ${#running[@]} -gt 0 ]; do
+    finish_one
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

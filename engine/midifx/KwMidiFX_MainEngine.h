@@ -77,8 +77,9 @@ public:
     // rack still owes one, and no echo of the notes played so far comes later.
     void releaseAll (juce::MidiBuffer& outputBuffer);
 
-    // Message thread: parses an order text and hands it to the audio thread, which
-    // runs it from its next block on.
+    // Any thread but the audio thread (the message thread, or a host thread loading
+    // a state): parses an order text and hands it to the audio thread, which runs it
+    // from its next block on.
     void setOrderText (const juce::String& text);
 
     // The order the audio thread runs (audio thread, or tests between blocks).

@@ -85,8 +85,7 @@ void KwMod_ProbLfoEngine<FloatType>::randomizeRate() noexcept
 
     const float low = data.rateRangeMin.load(), high = data.rateRangeMax.load();
     const float r = juce::jlimit (0.0f, 1.0f, low + (high - low) * cycleRandom.nextFloat());
-    // Drawn free rates are spread linearly over the range, not along the exponential curve.
-    const float hz = phasor.synced ? this->getSyncedRate (r, phasor.bpm) : 0.01f + 19.99f * r;
+    const float hz = phasor.synced ? this->getSyncedRate (r, phasor.bpm) : getDrawnFreeRate (r);
     phasor.setFrequencyTarget (std::abs (hz));
 }
 

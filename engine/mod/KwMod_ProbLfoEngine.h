@@ -16,6 +16,10 @@ public:
 
     KwMod_ProbLfoEngine (ModProbLfoData& record, int unit);
 
+    // The free rate of a cycle drawn from the rate range: spread linearly over the range,
+    // not along the exponential curve of the base rate.
+    static float getDrawnFreeRate (float normalisedRate) noexcept { return 0.01f + 19.99f * normalisedRate; }
+
     void initialise() override;
     void prepare (const juce::dsp::ProcessSpec& newSpec) override;
     void reset() override;

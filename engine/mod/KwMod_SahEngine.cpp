@@ -3,8 +3,6 @@
 namespace
 {
 constexpr int sourceShapes[] = { 0, 2, 6, 9 };
-constexpr float sourceMaxHz = 20.0f;
-constexpr float clockMaxHz = 299.0f;
 } // namespace
 
 template <typename FloatType>

@@ -14,6 +14,9 @@ class KwMod_SahEngine : public KwMod2_EngineBase<FloatType>
 public:
     static constexpr int numSourceWaves = 4;   // source wave 4 is random
     static constexpr int displayStep = 256;
+    // The upper ends of the free rates: the source's and the sampling clock's.
+    static constexpr float sourceMaxHz = 20.0f;
+    static constexpr float clockMaxHz = 299.0f;
 
     KwMod_SahEngine (ModSahData& record, int unit);
 

@@ -47,6 +47,9 @@ public:
     std::atomic<double> displayPosition { 0.0 };
     juce::Value positionValue;
     juce::ValueTree pointsTree;   // type "mpe" + unit number, set by the processor
+    // Asks the unit's envelope page to randomise (0) or initialise (1) its points; the page
+    // then sets it back to -1.
+    juce::Value commandValue { juce::var (-1) };
 
     // Written only through setTable and setTableFromString (under the lock).
     juce::Array<float> engineTable;   // what the engine loads when tableReady is set

@@ -37,6 +37,12 @@ public:
     std::atomic<int> displayStep { 0 };
     juce::Value currentStepValue;
 
+    // A request to the unit's step-LFO page, on the message thread: 0 randomises every
+    // step row over the active range, 1 clears them; the page then writes -1. The
+    // amount is the spread of the randomising, 0 to 1.
+    juce::Value actionRequest { juce::var (-1) };
+    juce::Value actionAmount { juce::var (1.0) };
+
     ModStepLfoData();
 
 private:

@@ -34,7 +34,7 @@ AcidSeqData::AcidSeqData()
     resetSnapshots();
 
     const AcidSeqSnapshot initial (0);
-    writeSnapshot (initial, defaultTree);
+    SnapshotTreeIO::writeProperties (defaultTree, [&initial] (SnapshotPropertySink& out) { writeSnapshot (initial, out); });
     // The default tree keeps its values as doubles; only the on switch stays a boolean.
     for (int i = 0; i < defaultTree.getNumProperties(); ++i)
     {
@@ -80,7 +80,7 @@ void AcidSeqData::buildParameterIds()
         parameterMap.add ("seq_prob" + num (s), Kind::value, [s] (S& snap) { Cells cells; cells.f = &snap.probability[s - 1]; return cells; });
 }
 
-void AcidSeqData::writeSnapshot (const S& snap, juce::ValueTree& tree)
+void AcidSeqData::writeSnapshot (const S& snap, SnapshotPropertySink& out)
 {
     for (int s = 1; s <= S::numSteps; ++s)
     {
@@ -88,26 +88,26 @@ void AcidSeqData::writeSnapshot (const S& snap, juce::ValueTree& tree)
         for (const auto& c : stepControls)
         {
             if (c.floatValue != nullptr)
-                tree.setProperty (c.stem + num (s), (double) (snap.*(c.floatValue))[i].load(), nullptr);
+                out.set ({ c.stem, s }, (double) (snap.*(c.floatValue))[i].load());
             else
-                tree.setProperty (c.stem + num (s), snap.on[i].load(), nullptr);
-            tree.setProperty (juce::String (c.stem) + "_modactivestate" + num (s), (snap.*(c.group)).modActive[i].load(), nullptr);
+                out.set ({ c.stem, s }, snap.on[i].load());
+            out.set ({ c.stem, "_modactivestate", s }, (snap.*(c.group)).modActive[i].load());
         }
-        tree.setProperty ("seq_prob" + num (s), (double) snap.probability[i].load(), nullptr);
+        out.set ({ "seq_prob", s }, (double) snap.probability[i].load());
 
         for (int j = 1; j <= S::numSlots; ++j)
         {
             for (const auto& c : stepControls)
             {
                 const auto& group = snap.*(c.group);
-                tree.setProperty (c.stem + num (s) + "_modsrc" + num (j), (int) group.modSource[i][j - 1].load(), nullptr);
-                tree.setProperty (c.stem + num (s) + "_moddep" + num (j), (double) group.modDepth[i][j - 1].load(), nullptr);
+                out.set ({ c.stem, s, "_modsrc", j }, (int) group.modSource[i][j - 1].load());
+                out.set ({ c.stem, s, "_moddep", j }, (double) group.modDepth[i][j - 1].load());
             }
         }
     }
 }
 
-void AcidSeqData::readSnapshot (S& snap, const juce::ValueTree& tree)
+void AcidSeqData::readSnapshot (S& snap, const SnapshotPropertySource& tree)
 {
     using namespace SnapshotTreeIO;
 
@@ -117,18 +117,18 @@ void AcidSeqData::readSnapshot (S& snap, const juce::ValueTree& tree)
         for (const auto& c : stepControls)
         {
             if (c.floatValue != nullptr)
-                (snap.*(c.floatValue))[i].exchange ((float) readValue (tree, c.stem + num (s), 0.0));
+                (snap.*(c.floatValue))[i].exchange ((float) readValue (tree, { c.stem, s }, 0.0));
             else
-                snap.on[i].exchange (readFlag (tree, c.stem + num (s), true));
+                snap.on[i].exchange (readFlag (tree, { c.stem, s }, true));
 
             auto& group = snap.*(c.group);
             for (int j = 1; j <= S::numSlots; ++j)
             {
-                group.modSource[i][j - 1].exchange (readSource (tree, c.stem + num (s) + "_modsrc" + num (j)));
-                group.modDepth[i][j - 1].exchange (readDepth (tree, c.stem + num (s) + "_moddep" + num (j)));
+                group.modSource[i][j - 1].exchange (readSource (tree, { c.stem, s, "_modsrc", j }));
+                group.modDepth[i][j - 1].exchange (readDepth (tree, { c.stem, s, "_moddep", j }));
             }
         }
-        snap.probability[i].exchange ((float) readValue (tree, "seq_prob" + num (s), 1.0));
+        snap.probability[i].exchange ((float) readValue (tree, { "seq_prob", s }, 1.0));
     }
 
     // Flags follow from the sources and depths just read, whatever the tree says.

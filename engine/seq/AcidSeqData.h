@@ -17,8 +17,8 @@ public:
 
     void buildParameterIds();
 
-    static void writeSnapshot (const AcidSeqSnapshot& snapshot, juce::ValueTree& tree);
-    static void readSnapshot (AcidSeqSnapshot& snapshot, const juce::ValueTree& tree);
+    static void writeSnapshot (const AcidSeqSnapshot& snapshot, SnapshotPropertySink& out);
+    static void readSnapshot (AcidSeqSnapshot& snapshot, const SnapshotPropertySource& tree);
 
 private:
     JUCE_DECLARE_NON_COPYABLE (AcidSeqData)

@@ -18,7 +18,7 @@ DarkSeqData::DarkSeqData()
     resetSnapshots();
 
     const DarkSeqSnapshot initial (0);
-    writeSnapshot (initial, defaultTree);
+    SnapshotTreeIO::writeProperties (defaultTree, [&initial] (SnapshotPropertySink& out) { writeSnapshot (initial, out); });
     // The step properties as doubles; the summary stays whole numbers.
     for (int i = 0; i < defaultTree.getNumProperties(); ++i)
     {
@@ -52,21 +52,21 @@ void DarkSeqData::buildParameterIds()
                [] (S& snap) { snap.updateJumpSummary(); });
 }
 
-void DarkSeqData::writeSnapshot (const S& snap, juce::ValueTree& tree)
+void DarkSeqData::writeSnapshot (const S& snap, SnapshotPropertySink& out)
 {
-    auto set = [&tree] (const juce::String& name, const juce::var& v) { tree.setProperty (name, v, nullptr); };
+    auto set = [&out] (const SnapshotPropertyName& name, const juce::var& v) { out.set (name, v); };
 
     for (int s = 1; s <= S::numSteps; ++s)
     {
         const int i = s - 1;
-        set ("darkseq_pitch" + num (s), (double) snap.pitch[i].load());
-        set ("darkseq_pitch_modactivestate" + num (s), snap.pitchModActive[i].load());
-        set ("darkseq_buttona" + num (s), (int) snap.buttonA[i].load());
-        set ("darkseq_buttonb" + num (s), (int) snap.buttonB[i].load());
+        set ({ "darkseq_pitch", s }, (double) snap.pitch[i].load());
+        set ({ "darkseq_pitch_modactivestate", s }, snap.pitchModActive[i].load());
+        set ({ "darkseq_buttona", s }, (int) snap.buttonA[i].load());
+        set ({ "darkseq_buttonb", s }, (int) snap.buttonB[i].load());
         for (int j = 1; j <= S::numSlots; ++j)
         {
-            set ("darkseq_pitch" + num (s) + "_modsrc" + num (j), (int) snap.pitchModSource[i][j - 1].load());
-            set ("darkseq_pitch" + num (s) + "_moddep" + num (j), snap.pitchModDepth[i][j - 1].load());
+            set ({ "darkseq_pitch", s, "_modsrc", j }, (int) snap.pitchModSource[i][j - 1].load());
+            set ({ "darkseq_pitch", s, "_moddep", j }, snap.pitchModDepth[i][j - 1].load());
         }
     }
 
@@ -76,21 +76,21 @@ void DarkSeqData::writeSnapshot (const S& snap, juce::ValueTree& tree)
     set ("stoppos", (int) snap.stopPosition.load());
 }
 
-void DarkSeqData::readSnapshot (S& snap, const juce::ValueTree& tree)
+void DarkSeqData::readSnapshot (S& snap, const SnapshotPropertySource& tree)
 {
     using namespace SnapshotTreeIO;
 
     for (int s = 1; s <= S::numSteps; ++s)
     {
         const int i = s - 1;
-        snap.pitch[i].exchange ((float) readValue (tree, "darkseq_pitch" + num (s), 0.0));
+        snap.pitch[i].exchange ((float) readValue (tree, { "darkseq_pitch", s }, 0.0));
         // Trigger and flow states outside 0..2 are held to their range.
-        snap.buttonA[i].exchange (readWhole (tree, "darkseq_buttona" + num (s), 0, 0, 2));
-        snap.buttonB[i].exchange (readWhole (tree, "darkseq_buttonb" + num (s), 0, 0, 2));
+        snap.buttonA[i].exchange (readWhole (tree, { "darkseq_buttona", s }, 0, 0, 2));
+        snap.buttonB[i].exchange (readWhole (tree, { "darkseq_buttonb", s }, 0, 0, 2));
         for (int j = 1; j <= S::numSlots; ++j)
         {
-            snap.pitchModSource[i][j - 1].exchange (readSource (tree, "darkseq_pitch" + num (s) + "_modsrc" + num (j)));
-            snap.pitchModDepth[i][j - 1].exchange ((double) readDepth (tree, "darkseq_pitch" + num (s) + "_moddep" + num (j)));
+            snap.pitchModSource[i][j - 1].exchange (readSource (tree, { "darkseq_pitch", s, "_modsrc", j }));
+            snap.pitchModDepth[i][j - 1].exchange ((double) readDepth (tree, { "darkseq_pitch", s, "_moddep", j }));
         }
         snap.updatePitchFlag (i);
     }

@@ -17,8 +17,8 @@ public:
 
     void buildParameterIds();
 
-    static void writeSnapshot (const DarkSeqSnapshot& snapshot, juce::ValueTree& tree);
-    static void readSnapshot (DarkSeqSnapshot& snapshot, const juce::ValueTree& tree);
+    static void writeSnapshot (const DarkSeqSnapshot& snapshot, SnapshotPropertySink& out);
+    static void readSnapshot (DarkSeqSnapshot& snapshot, const SnapshotPropertySource& tree);
 
 private:
     JUCE_DECLARE_NON_COPYABLE (DarkSeqData)

@@ -1,4 +1,5 @@
 #include "engine/seq/EuclidRhythm.h"
+#include "engine/seq/SeqModulation.h"
 
 #include <algorithm>
 
@@ -92,6 +93,21 @@ EuclidRhythm EuclidRhythm::make (int n, int k) noexcept
             std::rotate (r.entries.begin(), first, r.entries.begin() + r.length);
     }
     return r;
+}
+
+int EuclidRhythm::stepsForValue (double stepsValue) noexcept
+{
+    return std::clamp (SeqModulation::truncateWithin (stepsValue, -1000, 1000) + 1, 1, maximumSteps);
+}
+
+int EuclidRhythm::pulsesForValue (double pulsesValue, int steps) noexcept
+{
+    return std::clamp (SeqModulation::truncateWithin (pulsesValue, -1000, 1000) + 1, 1, std::max (steps, 1));
+}
+
+int EuclidRhythm::rotationForValue (double rotationValue) noexcept
+{
+    return SeqModulation::truncateWithin (rotationValue, -1000, 1000);
 }
 
 bool EuclidRhythm::isPulse (int i, int rotation) const noexcept

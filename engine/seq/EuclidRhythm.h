@@ -16,6 +16,13 @@ struct EuclidRhythm
     // n is held to 1..16 and k to 1..n.
     static EuclidRhythm make (int n, int k) noexcept;
 
+    // What a track's controls select, fractions truncated: the step count of a Steps value
+    // (a count less one, 0..15), the pulse count of a Pulse value (likewise) for that many
+    // steps, and the rotation of a Rotate value.
+    static int stepsForValue (double stepsValue) noexcept;
+    static int pulsesForValue (double pulsesValue, int steps) noexcept;
+    static int rotationForValue (double rotationValue) noexcept;
+
     // Entry i of the pattern rotated right by rotation (the last entries move to the
     // front); a rotation of 0 or less leaves it as it is.
     bool isPulse (int i, int rotation) const noexcept;

@@ -14,26 +14,28 @@ juce::String num (int n) { return juce::String (n); }
 // The controls' ID suffixes in the order of EuclidTrack::Control.
 const char* const controlSuffixes[EuclidTrack::numControls] = { "_steps", "_pulse", "_rot", "_pitch", "_velo", "_gate", "_acc", "_pshift" };
 
-juce::String trackStem (int t) { return "euclid_trk" + num (t + 1); }
+// Track t's IDs and properties start with the prefix and the track number (1..4).
+constexpr const char* trackPrefix = "euclid_trk";
+juce::String trackStem (int t) { return trackPrefix + num (t + 1); }
 
 // One track's properties in tree order; the default tree stores every one as a double.
-void writeTrack (const EuclidTrack& track, int t, juce::ValueTree& tree, bool allDoubles)
+void writeTrack (const EuclidTrack& track, int t, SnapshotPropertySink& out, bool allDoubles)
 {
-    auto set = [&tree] (const juce::String& name, const juce::var& v) { tree.setProperty (name, v, nullptr); };
     auto flag = [allDoubles] (bool b) { return allDoubles ? juce::var (b ? 1.0 : 0.0) : juce::var (b); };
     auto whole = [allDoubles] (int i) { return allDoubles ? juce::var ((double) i) : juce::var (i); };
-    const auto stem = trackStem (t);
+    const char* const stem = trackPrefix;
+    const int number = t + 1;
 
-    set (stem + "_onoff", flag (track.on.load()));
-    set (stem + "_pmodrng", (double) track.pitchModRange.load());
-    set (stem + "_prelmode", flag (track.relativePitch.load()));
+    out.set ({ stem, number, "_onoff" }, flag (track.on.load()));
+    out.set ({ stem, number, "_pmodrng" }, (double) track.pitchModRange.load());
+    out.set ({ stem, number, "_prelmode" }, flag (track.relativePitch.load()));
     for (int c = 0; c < EuclidTrack::numControls; ++c)
-        set (stem + controlSuffixes[c], (double) track.controls[c].value.load());
+        out.set ({ stem, number, controlSuffixes[c] }, (double) track.controls[c].value.load());
     for (int j = 0; j < SeqCtrlValue::numSlots; ++j)
         for (int c = 0; c < EuclidTrack::numControls; ++c)
         {
-            set (stem + controlSuffixes[c] + "_modsrc" + num (j + 1), whole (track.controls[c].modSource[j].load()));
-            set (stem + controlSuffixes[c] + "_moddep" + num (j + 1), (double) track.controls[c].modDepth[j].load());
+            out.set ({ stem, number, controlSuffixes[c], "_modsrc", j + 1 }, whole (track.controls[c].modSource[j].load()));
+            out.set ({ stem, number, controlSuffixes[c], "_moddep", j + 1 }, (double) track.controls[c].modDepth[j].load());
         }
 }
 } // namespace
@@ -42,8 +44,11 @@ EuclidSeqData::EuclidSeqData()
     : SeqSnapshotModel ("Euclid_Snapshot")
 {
     const EuclidSeqSnapshot initial (0);
-    for (int t = 0; t < numTracks; ++t)
-        writeTrack (initial.tracks[t], t, defaultTree, true);
+    SnapshotTreeIO::writeProperties (defaultTree, [&initial] (SnapshotPropertySink& out)
+                                     {
+                                         for (int t = 0; t < numTracks; ++t)
+                                             writeTrack (initial.tracks[t], t, out, true);
+                                     });
 }
 
 void EuclidSeqData::requestRebuildAll() noexcept
@@ -118,33 +123,34 @@ void EuclidSeqData::resetSnapshots()
     requestRebuildAll();
 }
 
-void EuclidSeqData::writeSnapshot (const S& snap, juce::ValueTree& tree)
+void EuclidSeqData::writeSnapshot (const S& snap, SnapshotPropertySink& out)
 {
     for (int t = 0; t < numTracks; ++t)
-        writeTrack (snap.tracks[t], t, tree, false);
+        writeTrack (snap.tracks[t], t, out, false);
 }
 
-void EuclidSeqData::readSnapshot (S& snap, const juce::ValueTree& tree)
+void EuclidSeqData::readSnapshot (S& snap, const SnapshotPropertySource& tree)
 {
     using namespace SnapshotTreeIO;
+    const char* const stem = trackPrefix;
 
     for (int t = 0; t < numTracks; ++t)
     {
         auto& track = snap.tracks[t];
-        const auto stem = trackStem (t);
-        track.on.exchange (readFlag (tree, stem + "_onoff", true));
-        track.pitchModRange.exchange ((float) readValue (tree, stem + "_pmodrng", 0.0));
-        track.relativePitch.exchange (readFlag (tree, stem + "_prelmode", false));
+        const int number = t + 1;
+        track.on.exchange (readFlag (tree, { stem, number, "_onoff" }, true));
+        track.pitchModRange.exchange ((float) readValue (tree, { stem, number, "_pmodrng" }, 0.0));
+        track.relativePitch.exchange (readFlag (tree, { stem, number, "_prelmode" }, false));
 
         for (int c = 0; c < EuclidTrack::numControls; ++c)
         {
             auto& control = track.controls[c];
-            const auto id = stem + controlSuffixes[c];
-            control.value.exchange ((float) readValue (tree, id, (double) EuclidTrack::defaultValue (t, (EuclidTrack::Control) c)));
+            const auto* suffix = controlSuffixes[c];
+            control.value.exchange ((float) readValue (tree, { stem, number, suffix }, (double) EuclidTrack::defaultValue (t, (EuclidTrack::Control) c)));
             for (int j = 0; j < SeqCtrlValue::numSlots; ++j)
             {
-                control.modSource[j].exchange (readSource (tree, id + "_modsrc" + num (j + 1)));
-                control.modDepth[j].exchange (readDepth (tree, id + "_moddep" + num (j + 1)));
+                control.modSource[j].exchange (readSource (tree, { stem, number, suffix, "_modsrc", j + 1 }));
+                control.modDepth[j].exchange (readDepth (tree, { stem, number, suffix, "_moddep", j + 1 }));
                 control.plainDepth[j].exchange (control.modDepth[j].load());
             }
         }
@@ -153,8 +159,7 @@ void EuclidSeqData::readSnapshot (S& snap, const juce::ValueTree& tree)
     }
 }
 
-void EuclidSeqData::readSnapshotsFromTree (juce::ValueTree tree)
+void EuclidSeqData::afterSnapshotsRead()
 {
-    SeqSnapshotModel::readSnapshotsFromTree (tree);
     requestRebuildAll();
 }

@@ -27,9 +27,10 @@ public:
     // modulation slot cleared, in all snapshots.
     void resetSnapshots();
 
-    void readSnapshotsFromTree (juce::ValueTree tree);
-    static void writeSnapshot (const EuclidSeqSnapshot& snapshot, juce::ValueTree& tree);
-    static void readSnapshot (EuclidSeqSnapshot& snapshot, const juce::ValueTree& tree);
+    static void writeSnapshot (const EuclidSeqSnapshot& snapshot, SnapshotPropertySink& out);
+    static void readSnapshot (EuclidSeqSnapshot& snapshot, const SnapshotPropertySource& tree);
+    // Every track's rhythm is rebuilt from the snapshots just read.
+    void afterSnapshotsRead();
 
     void requestRebuildAll() noexcept;
 

@@ -21,7 +21,7 @@ HexaSeqData::HexaSeqData()
 
     // Every stored property at its reset value, as doubles, for snapshots a tree lacks.
     const HexaSeqSnapshot initial (0);
-    writeSnapshot (initial, defaultTree);
+    SnapshotTreeIO::writeProperties (defaultTree, [this, &initial] (SnapshotPropertySink& out) { writeSnapshot (initial, out); });
     for (int i = defaultTree.getNumProperties(); --i >= 0;)
     {
         const auto name = defaultTree.getPropertyName (i);
@@ -116,37 +116,37 @@ void HexaSeqData::resetSnapshots()
 }
 
 //==============================================================================
-void HexaSeqData::writeSnapshot (const HexaSeqSnapshot& s, juce::ValueTree& tree) const
+void HexaSeqData::writeSnapshot (const HexaSeqSnapshot& s, SnapshotPropertySink& out) const
 {
-    auto set = [&tree] (const juce::String& name, const juce::var& v) { tree.setProperty (name, v, nullptr); };
+    auto set = [&out] (const SnapshotPropertyName& name, const juce::var& v) { out.set (name, v); };
 
     for (int n = 1; n <= S::numCells; ++n)
     {
         const int i = n - 1;
-        set ("hexa_pitch" + num (n), (double) s.pitch[i].load());
-        set ("hexa_pitch_modactivestate" + num (n), s.pitchModActive[i].load());
+        set ({ "hexa_pitch", n }, (double) s.pitch[i].load());
+        set ({ "hexa_pitch_modactivestate", n }, s.pitchModActive[i].load());
         for (int j = 1; j <= 2; ++j)
         {
-            set ("hexa_pitch" + num (n) + "_modsrc" + num (j), (int) s.pitchModSource[i][j - 1].load());
-            set ("hexa_pitch" + num (n) + "_moddep" + num (j), (double) s.pitchModDepth[i][j - 1].load());
+            set ({ "hexa_pitch", n, "_modsrc", j }, (int) s.pitchModSource[i][j - 1].load());
+            set ({ "hexa_pitch", n, "_moddep", j }, (double) s.pitchModDepth[i][j - 1].load());
         }
-        set ("hexa_centerstepact" + num (n), (double) s.centerStepAction[i].load());
-        set ("hexa_centerstepact_modactivestate" + num (n), s.centerStepActionModActive[i].load());
-        set ("hexa_centerstepact" + num (n) + "_modsrc1", (int) s.centerStepActionModSource[i].load());
-        set ("hexa_centerstepact" + num (n) + "_moddep1", (double) s.centerStepActionModDepth[i].load());
+        set ({ "hexa_centerstepact", n }, (double) s.centerStepAction[i].load());
+        set ({ "hexa_centerstepact_modactivestate", n }, s.centerStepActionModActive[i].load());
+        set ({ "hexa_centerstepact", n, "_modsrc1" }, (int) s.centerStepActionModSource[i].load());
+        set ({ "hexa_centerstepact", n, "_moddep1" }, (double) s.centerStepActionModDepth[i].load());
     }
 
     for (int k = 1; k <= S::numStepActions; ++k)
     {
         const int i = k - 1;
-        set ("hexa_stepact" + num (k), (double) s.stepAction[i].load());
-        set ("hexa_stepact_modactivestate" + num (k), s.stepActionModActive[i].load());
-        set ("hexa_stepact" + num (k) + "_modsrc1", (int) s.stepActionModSource[i].load());
-        set ("hexa_stepact" + num (k) + "_moddep1", (double) s.stepActionModDepth[i].load());
-        set ("hexa_stepoct" + num (k), (double) s.stepOctave[i].load());
-        set ("hexa_stepoct_modactivestate" + num (k), s.stepOctaveModActive[i].load());
-        set ("hexa_stepoct" + num (k) + "_modsrc1", (int) s.stepOctaveModSource[i].load());
-        set ("hexa_stepoct" + num (k) + "_moddep1", (double) s.stepOctaveModDepth[i].load());
+        set ({ "hexa_stepact", k }, (double) s.stepAction[i].load());
+        set ({ "hexa_stepact_modactivestate", k }, s.stepActionModActive[i].load());
+        set ({ "hexa_stepact", k, "_modsrc1" }, (int) s.stepActionModSource[i].load());
+        set ({ "hexa_stepact", k, "_moddep1" }, (double) s.stepActionModDepth[i].load());
+        set ({ "hexa_stepoct", k }, (double) s.stepOctave[i].load());
+        set ({ "hexa_stepoct_modactivestate", k }, s.stepOctaveModActive[i].load());
+        set ({ "hexa_stepoct", k, "_modsrc1" }, (int) s.stepOctaveModSource[i].load());
+        set ({ "hexa_stepoct", k, "_moddep1" }, (double) s.stepOctaveModDepth[i].load());
     }
 
     set ("hexa_trigprob", s.triggerProbability.load());
@@ -158,12 +158,12 @@ void HexaSeqData::writeSnapshot (const HexaSeqSnapshot& s, juce::ValueTree& tree
 
     for (int j = 1; j <= 2; ++j)
     {
-        set ("hexa_trigprob_modsrc" + num (j), (int) s.triggerProbabilityModSource[j - 1].load());
-        set ("hexa_trigprob_moddep" + num (j), s.triggerProbabilityModDepth[j - 1].load());
-        set ("hexa_slurprob_modsrc" + num (j), (int) s.slurProbabilityModSource[j - 1].load());
-        set ("hexa_slurprob_moddep" + num (j), (double) s.slurProbabilityModDepth[j - 1].load());
-        set ("hexa_accprob_modsrc" + num (j), (int) s.accentProbabilityModSource[j - 1].load());
-        set ("hexa_accprob_moddep" + num (j), (double) s.accentProbabilityModDepth[j - 1].load());
+        set ({ "hexa_trigprob_modsrc", j }, (int) s.triggerProbabilityModSource[j - 1].load());
+        set ({ "hexa_trigprob_moddep", j }, s.triggerProbabilityModDepth[j - 1].load());
+        set ({ "hexa_slurprob_modsrc", j }, (int) s.slurProbabilityModSource[j - 1].load());
+        set ({ "hexa_slurprob_moddep", j }, (double) s.slurProbabilityModDepth[j - 1].load());
+        set ({ "hexa_accprob_modsrc", j }, (int) s.accentProbabilityModSource[j - 1].load());
+        set ({ "hexa_accprob_moddep", j }, (double) s.accentProbabilityModDepth[j - 1].load());
     }
 
     set ("isstepactmodactive", s.stepActionAnyModActive.load());
@@ -171,19 +171,20 @@ void HexaSeqData::writeSnapshot (const HexaSeqSnapshot& s, juce::ValueTree& tree
     set ("isstepoctmodactive", s.stepOctaveAnyModActive.load());
 }
 
-void HexaSeqData::readSnapshot (HexaSeqSnapshot& s, const juce::ValueTree& tree) const
+void HexaSeqData::readSnapshot (HexaSeqSnapshot& s, const SnapshotPropertySource& tree) const
 {
     using namespace SnapshotTreeIO;
     const auto& curve = curveTables->curve1;
 
-    auto readValueInto = [&tree] (std::atomic<float>& cell, const juce::String& name, double reset)
+    auto readValueInto = [&tree] (std::atomic<float>& cell, const SnapshotPropertyName& name, double reset)
     {
         cell.exchange ((float) readValue (tree, name, reset));
     };
-    auto readSlot = [&] (std::atomic<int32_t>& source, std::atomic<float>& depth, std::atomic<float>& plain, const juce::String& stem, int j)
+    auto readSlot = [&] (std::atomic<int32_t>& source, std::atomic<float>& depth, std::atomic<float>& plain,
+                         const SnapshotPropertyName& sourceName, const SnapshotPropertyName& depthName)
     {
-        source.exchange (readSource (tree, stem + "_modsrc" + num (j)));
-        const auto d = readDepth (tree, stem + "_moddep" + num (j));
+        source.exchange (readSource (tree, sourceName));
+        const auto d = readDepth (tree, depthName);
         depth.exchange (d);
         plain.exchange (ShapedDepth::plainFor (curve, d));
     };
@@ -191,20 +192,20 @@ void HexaSeqData::readSnapshot (HexaSeqSnapshot& s, const juce::ValueTree& tree)
     for (int n = 1; n <= S::numCells; ++n)
     {
         const int i = n - 1;
-        readValueInto (s.pitch[i], "hexa_pitch" + num (n), 0.0);
+        readValueInto (s.pitch[i], { "hexa_pitch", n }, 0.0);
         for (int j = 1; j <= 2; ++j)
-            readSlot (s.pitchModSource[i][j - 1], s.pitchModDepth[i][j - 1], s.pitchModDepthPlain[i][j - 1], "hexa_pitch" + num (n), j);
-        readValueInto (s.centerStepAction[i], "hexa_centerstepact" + num (n), n == 2 ? 1.0 : 0.0);
-        readSlot (s.centerStepActionModSource[i], s.centerStepActionModDepth[i], s.centerStepActionModDepthPlain[i], "hexa_centerstepact" + num (n), 1);
+            readSlot (s.pitchModSource[i][j - 1], s.pitchModDepth[i][j - 1], s.pitchModDepthPlain[i][j - 1], { "hexa_pitch", n, "_modsrc", j }, { "hexa_pitch", n, "_moddep", j });
+        readValueInto (s.centerStepAction[i], { "hexa_centerstepact", n }, n == 2 ? 1.0 : 0.0);
+        readSlot (s.centerStepActionModSource[i], s.centerStepActionModDepth[i], s.centerStepActionModDepthPlain[i], { "hexa_centerstepact", n, "_modsrc1" }, { "hexa_centerstepact", n, "_moddep1" });
     }
 
     for (int k = 1; k <= S::numStepActions; ++k)
     {
         const int i = k - 1;
-        readValueInto (s.stepAction[i], "hexa_stepact" + num (k), k == 1 ? 1.0 : 0.0);
-        readSlot (s.stepActionModSource[i], s.stepActionModDepth[i], s.stepActionModDepthPlain[i], "hexa_stepact" + num (k), 1);
-        readValueInto (s.stepOctave[i], "hexa_stepoct" + num (k), k == 3 ? 1.0 : 0.0);
-        readSlot (s.stepOctaveModSource[i], s.stepOctaveModDepth[i], s.stepOctaveModDepthPlain[i], "hexa_stepoct" + num (k), 1);
+        readValueInto (s.stepAction[i], { "hexa_stepact", k }, k == 1 ? 1.0 : 0.0);
+        readSlot (s.stepActionModSource[i], s.stepActionModDepth[i], s.stepActionModDepthPlain[i], { "hexa_stepact", k, "_modsrc1" }, { "hexa_stepact", k, "_moddep1" });
+        readValueInto (s.stepOctave[i], { "hexa_stepoct", k }, k == 3 ? 1.0 : 0.0);
+        readSlot (s.stepOctaveModSource[i], s.stepOctaveModDepth[i], s.stepOctaveModDepthPlain[i], { "hexa_stepoct", k, "_modsrc1" }, { "hexa_stepoct", k, "_moddep1" });
     }
 
     s.triggerProbability.exchange (readValue (tree, "hexa_trigprob", 1.0));
@@ -213,12 +214,12 @@ void HexaSeqData::readSnapshot (HexaSeqSnapshot& s, const juce::ValueTree& tree)
 
     for (int j = 1; j <= 2; ++j)
     {
-        s.triggerProbabilityModSource[j - 1].exchange (readSource (tree, "hexa_trigprob_modsrc" + num (j)));
-        const auto d = readDepth (tree, "hexa_trigprob_moddep" + num (j));
+        s.triggerProbabilityModSource[j - 1].exchange (readSource (tree, { "hexa_trigprob_modsrc", j }));
+        const auto d = readDepth (tree, { "hexa_trigprob_moddep", j });
         s.triggerProbabilityModDepth[j - 1].exchange ((double) d);
         s.triggerProbabilityModDepthPlain[j - 1].exchange (ShapedDepth::plainFor (curve, d));
-        readSlot (s.slurProbabilityModSource[j - 1], s.slurProbabilityModDepth[j - 1], s.slurProbabilityModDepthPlain[j - 1], "hexa_slurprob", j);
-        readSlot (s.accentProbabilityModSource[j - 1], s.accentProbabilityModDepth[j - 1], s.accentProbabilityModDepthPlain[j - 1], "hexa_accprob", j);
+        readSlot (s.slurProbabilityModSource[j - 1], s.slurProbabilityModDepth[j - 1], s.slurProbabilityModDepthPlain[j - 1], { "hexa_slurprob_modsrc", j }, { "hexa_slurprob_moddep", j });
+        readSlot (s.accentProbabilityModSource[j - 1], s.accentProbabilityModDepth[j - 1], s.accentProbabilityModDepthPlain[j - 1], { "hexa_accprob_modsrc", j }, { "hexa_accprob_moddep", j });
     }
 
     // Every flag follows from the sources and depths just read, whatever the tree says.

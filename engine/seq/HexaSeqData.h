@@ -23,8 +23,8 @@ public:
 
     void resetSnapshots();
 
-    void writeSnapshot (const HexaSeqSnapshot& snapshot, juce::ValueTree& tree) const;
-    void readSnapshot (HexaSeqSnapshot& snapshot, const juce::ValueTree& tree) const;
+    void writeSnapshot (const HexaSeqSnapshot& snapshot, SnapshotPropertySink& out) const;
+    void readSnapshot (HexaSeqSnapshot& snapshot, const SnapshotPropertySource& tree) const;
 
     juce::SharedResourcePointer<ModCurveTables> curveTables;
 

@@ -35,8 +35,8 @@ void KwVarn2_EuclidEngine::updateTrackPattern (const StepContext& context, const
     if (pulsesControl.modActive.load())   p = juce::jlimit (0.0, 15.0, nearest (p + 15.0 * modulation (context, pulsesControl)));
     if (rotationControl.modActive.load()) r = juce::jlimit (0.0, 15.0, r + 15.0 * modulation (context, rotationControl));
 
-    const int n = juce::jlimit (1, 16, truncateWithin (s, -1000, 1000) + 1);
-    const int k = juce::jlimit (1, n, truncateWithin (p, -1000, 1000) + 1);
+    const int n = EuclidRhythm::stepsForValue (s);
+    const int k = EuclidRhythm::pulsesForValue (p, n);
 
     // The rhythm follows the snapshot that plays, however it changed (a parameter,
     // a snapshot chosen by MIDI note or by the chainer, a copy or a restore): a track
@@ -154,7 +154,7 @@ void KwVarn2_EuclidEngine::generateNotes (std::vector<SeqNote>& notes, bool& ste
         double r = finiteOr ((double) track.controls[EuclidTrack::rotation].value.load(), 0.0);
         updateTrackPattern (context, track, t, r);
 
-        const int rot = truncateWithin (r, -1000, 1000);
+        const int rot = EuclidRhythm::rotationForValue (r);
         if (rot != rotations[(size_t) t])
         {
             rotations[(size_t) t] = rot;

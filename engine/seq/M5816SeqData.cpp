@@ -42,38 +42,38 @@ const PlainControl plainControls[] = {
     { "m5816_prob", &S::probability, 1.0f },
 };
 
-juce::String subPlayId (int s, int j) { return "m5816_step" + num (s) + "_subonoff" + num (j); }
-juce::String subTieId (int s, int j) { return "m5816_step" + num (s) + "_subconnect" + num (j); }
+SnapshotPropertyName subPlayId (int s, int j) { return { "m5816_step", s, "_subonoff", j }; }
+SnapshotPropertyName subTieId (int s, int j) { return { "m5816_step", s, "_subconnect", j }; }
 
 // One snapshot's properties; the default tree leaves out the play and tie switches.
-void writeProperties (const S& snap, juce::ValueTree& tree, bool withSwitches)
+void writeProperties (const S& snap, SnapshotPropertySink& out, bool withSwitches)
 {
-    auto set = [&tree] (const juce::String& name, const juce::var& v) { tree.setProperty (name, v, nullptr); };
+    auto set = [&out] (const SnapshotPropertyName& name, const juce::var& v) { out.set (name, v); };
 
     for (int s = 1; s <= S::numSteps; ++s)
     {
         const int i = s - 1;
-        set ("m5816_pitch" + num (s), (double) snap.pitch[i].load());
-        set ("m5816_pitch_modactivestate" + num (s), snap.pitchModActive[i].load());
+        set ({ "m5816_pitch", s }, (double) snap.pitch[i].load());
+        set ({ "m5816_pitch_modactivestate", s }, snap.pitchModActive[i].load());
         for (const auto& control : oneSlotControls)
         {
-            set (control.stem + num (s), (double) (snap.*(control.value))[i].load());
-            set (juce::String (control.stem) + "_modactivestate" + num (s), (snap.*(control.group)).modActive[i].load());
+            set ({ control.stem, s }, (double) (snap.*(control.value))[i].load());
+            set ({ control.stem, "_modactivestate", s }, (snap.*(control.group)).modActive[i].load());
         }
         for (const auto& control : plainControls)
-            set (control.stem + num (s), (double) (snap.*(control.value))[i].load());
+            set ({ control.stem, s }, (double) (snap.*(control.value))[i].load());
         for (int j = 1; j <= S::numSlots; ++j)
         {
-            set ("m5816_pitch" + num (s) + "_modsrc" + num (j), (int) snap.pitchModSource[i][j - 1].load());
-            set ("m5816_pitch" + num (s) + "_moddep" + num (j), (double) snap.pitchModDepth[i][j - 1].load());
+            set ({ "m5816_pitch", s, "_modsrc", j }, (int) snap.pitchModSource[i][j - 1].load());
+            set ({ "m5816_pitch", s, "_moddep", j }, (double) snap.pitchModDepth[i][j - 1].load());
         }
         for (const auto& control : oneSlotControls)
         {
             const auto& group = snap.*(control.group);
-            set (control.stem + num (s) + "_modsrc1", (int) group.modSource[i].load());
-            set (control.stem + num (s) + "_moddep1", (double) group.modDepth[i].load());
+            set ({ control.stem, s, "_modsrc1" }, (int) group.modSource[i].load());
+            set ({ control.stem, s, "_moddep1" }, (double) group.modDepth[i].load());
         }
-        set ("m5816_scount" + num (s), (int) snap.countCode[i].load());
+        set ({ "m5816_scount", s }, (int) snap.countCode[i].load());
 
         if (withSwitches)
         {
@@ -92,7 +92,7 @@ M5816SeqData::M5816SeqData()
     resetSnapshots();
 
     const M5816SeqSnapshot initial (0);
-    writeProperties (initial, defaultTree, false);
+    SnapshotTreeIO::writeProperties (defaultTree, [&initial] (SnapshotPropertySink& out) { writeProperties (initial, out, false); });
     for (int i = 0; i < defaultTree.getNumProperties(); ++i)
     {
         const auto name = defaultTree.getPropertyName (i);
@@ -111,10 +111,10 @@ void M5816SeqData::buildParameterIds()
         m.add ("m5816_scount" + num (s), Kind::wholeNumber, [s] (S& snap) { Cells c; c.i = &snap.countCode[s - 1]; return c; });
     for (int s = 1; s <= S::numSteps; ++s)
         for (int j = 1; j <= S::numSubSteps; ++j)
-            m.add (subPlayId (s, j), Kind::onSwitch, [s, j] (S& snap) { Cells c; c.b = &snap.subStepPlay[s - 1][j - 1]; return c; });
+            m.add (subPlayId (s, j).toString(), Kind::onSwitch, [s, j] (S& snap) { Cells c; c.b = &snap.subStepPlay[s - 1][j - 1]; return c; });
     for (int s = 1; s <= S::numSteps; ++s)
         for (int j = 1; j <= S::numTies; ++j)
-            m.add (subTieId (s, j), Kind::onSwitch, [s, j] (S& snap) { Cells c; c.b = &snap.subStepTie[s - 1][j - 1]; return c; });
+            m.add (subTieId (s, j).toString(), Kind::onSwitch, [s, j] (S& snap) { Cells c; c.b = &snap.subStepTie[s - 1][j - 1]; return c; });
 
     for (const auto& control : plainControls)
     {
@@ -124,36 +124,36 @@ void M5816SeqData::buildParameterIds()
     }
 }
 
-void M5816SeqData::writeSnapshot (const S& snap, juce::ValueTree& tree)
+void M5816SeqData::writeSnapshot (const S& snap, SnapshotPropertySink& out)
 {
-    writeProperties (snap, tree, true);
+    writeProperties (snap, out, true);
 }
 
-void M5816SeqData::readSnapshot (S& snap, const juce::ValueTree& tree)
+void M5816SeqData::readSnapshot (S& snap, const SnapshotPropertySource& tree)
 {
     using namespace SnapshotTreeIO;
 
     for (int s = 1; s <= S::numSteps; ++s)
     {
         const int i = s - 1;
-        snap.pitch[i].exchange ((float) readValue (tree, "m5816_pitch" + num (s), 0.0));
+        snap.pitch[i].exchange ((float) readValue (tree, { "m5816_pitch", s }, 0.0));
         for (int j = 1; j <= S::numSlots; ++j)
         {
-            snap.pitchModSource[i][j - 1].exchange (readSource (tree, "m5816_pitch" + num (s) + "_modsrc" + num (j)));
-            snap.pitchModDepth[i][j - 1].exchange (readDepth (tree, "m5816_pitch" + num (s) + "_moddep" + num (j)));
+            snap.pitchModSource[i][j - 1].exchange (readSource (tree, { "m5816_pitch", s, "_modsrc", j }));
+            snap.pitchModDepth[i][j - 1].exchange (readDepth (tree, { "m5816_pitch", s, "_moddep", j }));
         }
         for (const auto& control : oneSlotControls)
         {
-            (snap.*(control.value))[i].exchange ((float) readValue (tree, control.stem + num (s), (double) control.resetValue));
+            (snap.*(control.value))[i].exchange ((float) readValue (tree, { control.stem, s }, (double) control.resetValue));
             auto& group = snap.*(control.group);
-            group.modSource[i].exchange (readSource (tree, control.stem + num (s) + "_modsrc1"));
-            group.modDepth[i].exchange (readDepth (tree, control.stem + num (s) + "_moddep1"));
+            group.modSource[i].exchange (readSource (tree, { control.stem, s, "_modsrc1" }));
+            group.modDepth[i].exchange (readDepth (tree, { control.stem, s, "_moddep1" }));
         }
         for (const auto& control : plainControls)
-            (snap.*(control.value))[i].exchange ((float) readValue (tree, control.stem + num (s), (double) control.resetValue));
+            (snap.*(control.value))[i].exchange ((float) readValue (tree, { control.stem, s }, (double) control.resetValue));
 
         // Count codes outside the seven known ones are held to 0..6.
-        snap.countCode[i].exchange (readWhole (tree, "m5816_scount" + num (s), S::plainCountCode, 0, 6));
+        snap.countCode[i].exchange (readWhole (tree, { "m5816_scount", s }, S::plainCountCode, 0, 6));
         for (int j = 1; j <= S::numSubSteps; ++j)
             snap.subStepPlay[i][j - 1].exchange (readFlag (tree, subPlayId (s, j), true));
         for (int j = 1; j <= S::numTies; ++j)

@@ -17,8 +17,8 @@ public:
 
     void buildParameterIds();
 
-    static void writeSnapshot (const M5816SeqSnapshot& snapshot, juce::ValueTree& tree);
-    static void readSnapshot (M5816SeqSnapshot& snapshot, const juce::ValueTree& tree);
+    static void writeSnapshot (const M5816SeqSnapshot& snapshot, SnapshotPropertySink& out);
+    static void readSnapshot (M5816SeqSnapshot& snapshot, const SnapshotPropertySource& tree);
 
 private:
     JUCE_DECLARE_NON_COPYABLE (M5816SeqData)

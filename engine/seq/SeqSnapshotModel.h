@@ -15,7 +15,8 @@
 //
 // Model is the engine's data model itself; it provides buildParameterIds (filling
 // parameterMap) and writeSnapshot / readSnapshot for one snapshot's properties. A
-// model whose reset, store or restore does more hides the operation and calls this one.
+// model whose reset or store does more hides the operation and calls this one; one
+// that has more to do after its snapshots were read provides afterSnapshotsRead.
 template <typename Model, typename Snapshot>
 class SeqSnapshotModel
 {
@@ -47,15 +48,33 @@ public:
     // Message thread: the twelve snapshots to and from the model's snapshot tree.
     void writeSnapshotsToTree()
     {
-        SnapshotTreeIO::writeSnapshots (snapshotTree, snapshotCount, [this] (int i, juce::ValueTree& properties)
+        SnapshotTreeIO::writeSnapshots (snapshotTree, snapshotCount, [this] (int i, SnapshotPropertySink& properties)
                                         { model().writeSnapshot (snapshots[i], properties); });
     }
 
     void readSnapshotsFromTree (juce::ValueTree tree)
     {
-        SnapshotTreeIO::readSnapshots (tree, defaultTree, [this] (int i, const juce::ValueTree& properties)
+        SnapshotTreeIO::readSnapshots (tree, defaultTree, [this] (int i, const SnapshotPropertySource& properties)
                                        { model().readSnapshot (snapshots[i], properties); });
+        model().afterSnapshotsRead();
     }
+
+    // The same tree as the state document's text, and from a parsed state document.
+    // Neither touches snapshotTree, so a host thread may write while the editor reads.
+    void writeSnapshots (XmlTextWriter& out) const
+    {
+        SnapshotTreeIO::writeSnapshots (out, snapshotTree.getType(), snapshotCount, [this] (int i, SnapshotPropertySink& properties)
+                                        { model().writeSnapshot (snapshots[i], properties); });
+    }
+
+    void readSnapshots (const XmlView& tree)
+    {
+        SnapshotTreeIO::readSnapshots (tree, defaultTree, [this] (int i, const SnapshotPropertySource& properties)
+                                       { model().readSnapshot (snapshots[i], properties); });
+        model().afterSnapshotsRead();
+    }
+
+    void afterSnapshotsRead() {}
 
     static int clampSnapshot (int index) noexcept { return juce::jlimit (0, numSnapshots - 1, index); }
 
@@ -73,6 +92,7 @@ protected:
 
 private:
     Model& model() noexcept { return static_cast<Model&> (*this); }
+    const Model& model() const noexcept { return static_cast<const Model&> (*this); }
 
     JUCE_DECLARE_NON_COPYABLE (SeqSnapshotModel)
 };

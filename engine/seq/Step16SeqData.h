@@ -17,8 +17,8 @@ public:
 
     void buildParameterIds();
 
-    static void writeSnapshot (const Step16SeqSnapshot& snapshot, juce::ValueTree& tree);
-    static void readSnapshot (Step16SeqSnapshot& snapshot, const juce::ValueTree& tree);
+    static void writeSnapshot (const Step16SeqSnapshot& snapshot, SnapshotPropertySink& out);
+    static void readSnapshot (Step16SeqSnapshot& snapshot, const SnapshotPropertySource& tree);
 
 private:
     JUCE_DECLARE_NON_COPYABLE (Step16SeqData)

@@ -3,6 +3,7 @@
 #include "gui/kit/KwColourMath.h"
 #include "gui/kit/KwKnobGeometry.h"
 #include "gui/kit/KwKnobValueText.h"
+#include "engine/mod/KwMod_SahEngine.h"
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -131,7 +132,8 @@ juce::String KwMod2_CLAF_NumbBoxSlider::textFor (const juce::String& name, doubl
     };
 
     if (name == "LFO Rate" || name == "Rate") return rateText (20.0);
-    if (name == "SAH Rate")                   return rateText (300.0);
+    // The sampling clock's free rates, up to what the sample-and-hold engine plays.
+    if (name == "SAH Rate")                   return rateText ((double) KwMod_SahEngine<float>::clockMaxHz);
     if (name == "Smth")                       return name + " " + KwNumberText::compact (std::floor (v * 100.0)) + "%";
     if (name == "Percent")                    return KwNumberText::compact (std::floor (v * 100.0)) + "%";
     if (name == "Offset")                     return KwNumberText::compact (std::floor ((v - 0.5) * 200.0)) + "%";

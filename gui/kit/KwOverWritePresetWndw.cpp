@@ -1,4 +1,5 @@
 #include "gui/kit/KwOverWritePresetWndw.h"
+#include "gui/kit/KwButtonColours.h"
 
 KwOverWritePresetWndw::KwOverWritePresetWndw (KwVarnolt2_GuiBase* ownerPanel, const juce::String& question,
                                               juce::Colour background, juce::Colour text,
@@ -32,10 +33,7 @@ void KwOverWritePresetWndw::initPromptButton (juce::Component& window, juce::Tex
     button.setButtonText (text);
     button.setLookAndFeel (&lookAndFeel);
     button.setOpaque (true);
-    button.setColour (juce::TextButton::buttonOnColourId, on);
-    button.setColour (juce::TextButton::buttonColourId, colour);
-    button.setColour (juce::TextButton::textColourOffId, textOff);
-    button.setColour (juce::TextButton::textColourOnId, textOn);
+    KwButtonColours { on, colour, textOff, textOn }.applyTo (button);
 }
 
 void KwOverWritePresetWndw::resized()

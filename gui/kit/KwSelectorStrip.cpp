@@ -32,10 +32,7 @@ juce::TextButton& KwSelectorStrip::addButton (std::unique_ptr<juce::TextButton> 
     b.setLookAndFeel (buttonLook.get());
     b.setClickingTogglesState (true);
     b.setOpaque (true);
-    b.setColour (juce::TextButton::buttonOnColourId, colours.buttonOn);
-    b.setColour (juce::TextButton::buttonColourId, colours.button);
-    b.setColour (juce::TextButton::textColourOffId, colours.textOff);
-    b.setColour (juce::TextButton::textColourOnId, colours.textOn);
+    colours.applyTo (b);
     b.setButtonText (text);
     b.setTooltip (tooltip);
     b.getProperties().set ("index", index);
@@ -90,7 +87,7 @@ void KwSelectorStrip::sliderValueChanged (juce::Slider*)
 {
     if (follow == Follow::immediately)
         followValue();
-    else
+    else if (follow == Follow::onPoll)
         startTimer (pollTimer, pollIntervalMs);
 }
 

@@ -1,31 +1,31 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include "gui/kit/KwButtonColours.h"
+#include "gui/kit/KwSharedLook.h"
 #include "gui/kit/KwVarnolt2_GuiBase.h"
 
 // A choice parameter shown as a row of text buttons in one radio group. The value lives
 // in a slider that is never shown and that an attachment binds to the parameter: a click
 // on button i writes i into it, and a new parameter value lights its button, either at
-// once or on the strip's poll. Each button carries its index as the property "index",
-// so the texts on the buttons never decide what a click selects.
+// once, on the strip's poll, or only through the next click. Each button carries its
+// index as the property "index", so the texts on the buttons never decide what a click
+// selects.
 class KwSelectorStrip : public KwVarnolt2_GuiBase
 {
 public:
     enum class Follow
     {
         immediately,
-        onPoll
+        onPoll,
+        never   // the lit button changes only by a click
     };
 
     static constexpr int radioGroup = 1000;
     static constexpr int pollTimer = 0;
     static constexpr int pollIntervalMs = 100;
 
-    // The colours of a button, by the framework's text-button colour IDs.
-    struct ButtonColours
-    {
-        juce::Colour buttonOn, button, textOff, textOn;
-    };
+    using ButtonColours = KwButtonColours;
 
     KwSelectorStrip (const juce::String& valueSliderName, Follow followMode);
     ~KwSelectorStrip() override;
@@ -49,8 +49,7 @@ protected:
     template <typename Look>
     void useButtonLook()
     {
-        auto holder = std::make_shared<juce::SharedResourcePointer<Look>>();
-        buttonLook = std::shared_ptr<juce::LookAndFeel> (holder, &holder->get());
+        buttonLook = KwSharedLook::acquire<Look>();
     }
 
     // Adds the next button: radio group, toggling click, the strip's look, colours, text,

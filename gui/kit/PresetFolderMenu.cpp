@@ -1,5 +1,16 @@
 #include "gui/kit/PresetFolderMenu.h"
 
+namespace
+{
+struct ByPathIgnoringCase
+{
+    static int compareElements (const juce::File& a, const juce::File& b)
+    {
+        return a.getFullPathName().compareIgnoreCase (b.getFullPathName());
+    }
+} pathOrder;
+} // namespace
+
 juce::PopupMenu PresetFolderMenu::build (const juce::File& folder, const juce::String& wildcard,
                                          const juce::String& currentPath, juce::Array<juce::File>& files,
                                          bool& currentFound, int firstItemId)
@@ -36,19 +47,53 @@ void PresetFolderMenu::addLevel (juce::PopupMenu& menu, const juce::File& folder
     }
 }
 
+void PresetFolderMenu::addFlat (juce::PopupMenu& menu, const juce::File& folder, const juce::String& wildcard,
+                                juce::Array<juce::File>& files, int firstItemId)
+{
+    juce::Array<juce::File> folders;
+    collectFolders (folder, folders, 0);
+    folders.sort (pathOrder, true);
+
+    for (const auto& subFolder : folders)
+    {
+        juce::PopupMenu subMenu;
+        addFiles (subMenu, subFolder, wildcard, files, firstItemId);
+        menu.addSubMenu (subFolder.getFileName(), subMenu);
+    }
+
+    addFiles (menu, folder, wildcard, files, firstItemId);
+}
+
+void PresetFolderMenu::addFiles (juce::PopupMenu& menu, const juce::File& folder, const juce::String& wildcard,
+                                 juce::Array<juce::File>& files, int firstItemId)
+{
+    for (const auto& file : listSorted (folder, juce::File::findFiles, wildcard))
+    {
+        menu.addItem (firstItemId + files.size(), file.getFileNameWithoutExtension());
+        files.add (file);
+    }
+}
+
+void PresetFolderMenu::collectFolders (const juce::File& folder, juce::Array<juce::File>& folders, int depth)
+{
+    if (depth >= maximumDepth)
+        return;
+
+    for (const auto& subFolder : listSorted (folder, juce::File::findDirectories, "*"))
+    {
+        if (subFolder.isSymbolicLink())
+            continue;
+
+        folders.add (subFolder);
+        collectFolders (subFolder, folders, depth + 1);
+    }
+}
+
 juce::Array<juce::File> PresetFolderMenu::listSorted (const juce::File& folder, int whatToLookFor, const juce::String& wildcard)
 {
     auto found = folder.findChildFiles (whatToLookFor | juce::File::ignoreHiddenFiles, false, wildcard,
                                         juce::File::FollowSymlinks::no);
 
-    struct ByPathIgnoringCase
-    {
-        static int compareElements (const juce::File& a, const juce::File& b)
-        {
-            return a.getFullPathName().compareIgnoreCase (b.getFullPathName());
-        }
-    } order;
-
-    found.sort (order, true);
+    found.sort (pathOrder, true);
     return found;
 }

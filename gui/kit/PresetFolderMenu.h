@@ -22,7 +22,18 @@ public:
                                   const juce::String& currentPath, juce::Array<juce::File>& files,
                                   bool& currentFound, int firstItemId = 1);
 
+    // The same folder listed flat into `menu`: every sub-folder at any depth becomes a
+    // sub-menu of its own holding only the folder's own preset files (an empty one shows
+    // disabled), the sub-menus in the order of their full paths ignoring case; the
+    // folder's own files follow. Nothing is ticked. Links and depth are guarded as above.
+    static void addFlat (juce::PopupMenu& menu, const juce::File& folder, const juce::String& wildcard,
+                         juce::Array<juce::File>& files, int firstItemId = 1);
+
 private:
+    static void addFiles (juce::PopupMenu& menu, const juce::File& folder, const juce::String& wildcard,
+                          juce::Array<juce::File>& files, int firstItemId);
+    static void collectFolders (const juce::File& folder, juce::Array<juce::File>& folders, int depth);
+
     static void addLevel (juce::PopupMenu& menu, const juce::File& folder, const juce::String& wildcard,
                           const juce::String& currentPath, juce::Array<juce::File>& files,
                           bool& currentFound, int firstItemId, int depth);

@@ -24,6 +24,8 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
       darkPanel (sources.stepPosition),
       m5816Panel (sources.stepPosition),
       step16Panel (sources.stepPosition),
+      hexaPanel (sources.stepPosition),
+      euclidPanel (sources.euclidData, sources.stepPosition),
       snapshotPanel (sources.chainPosition, sources.midiMapState),
       modulationArea (sources.uiState, sources.modRecords.displayValues),
       midiTrigPanel (sources.midiMapState),
@@ -50,6 +52,8 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     sequencerPanels[1] = &darkPanel;
     sequencerPanels[2] = &m5816Panel;
     sequencerPanels[3] = &step16Panel;
+    sequencerPanels[ModeButton2::hexaMode] = &hexaPanel;
+    sequencerPanels[ModeButton2::euclidMode] = &euclidPanel;
 
     for (int mode = 0; mode < numModes; ++mode)
         sequencerTabs.addTab (sequencerTabNames[mode], palette->forMode (KwColourPalette::seqPanelBackground, colourMode),
@@ -59,6 +63,8 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
     darkPanel.attachParameters (parameters);
     m5816Panel.attachParameters (parameters);
     step16Panel.attachParameters (parameters);
+    hexaPanel.attachParameters (parameters);
+    euclidPanel.attachParameters (parameters);
 
     followGlobalStepModes (parameters);
 
@@ -133,12 +139,19 @@ void KwVarn2_SeqModeMainPanel::applyGlobalStepModes (int selector, int mode)
     stepRowsEnabled[(size_t) selector] = (mode == 1);
     (selector == 0 ? m5816Panel.velocityRow : m5816Panel.gateRow).setEnabled (mode == 1);
     (selector == 0 ? step16Panel.velocityRow : step16Panel.gateRow).setEnabled (mode == 1);
+    euclidPanel.setStepKnobsEnabled (selector, mode == 1);
 }
 
 void KwVarn2_SeqModeMainPanel::selectSequencerTab (int index)
 {
     sequencerTabs.setCurrentTabIndex (index);
     stripHolder.showStripOfMode (index);
+    updateHexaPitchNames();
+}
+
+void KwVarn2_SeqModeMainPanel::updateHexaPitchNames()
+{
+    hexaPanel.hexagonPanel.updatePitchNames();
 }
 
 void KwVarn2_SeqModeMainPanel::selectBottomTab (int index)

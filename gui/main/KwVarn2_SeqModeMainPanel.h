@@ -15,6 +15,8 @@
 #include "gui/seq/KwVarn2_DarkPanel.h"
 #include "gui/seq/KwVarn2_M5816Panel.h"
 #include "gui/seq/KwVarn2_Step16Panel.h"
+#include "gui/seq/KwVarn2_HexaPanel.h"
+#include "gui/seq/KwVarn2_EuclidPanel.h"
 #include "gui/mod/KwVarn2_ModMainPanel.h"
 #include "gui/mod/ModFloatingWndw.h"
 #include "engine/mod/ModHandlerRecords.h"
@@ -43,6 +45,7 @@ public:
         juce::Value chainPosition;     // the chainer's position, for the snapshot panel
         juce::ValueTree midiMapState;
         ModHandlerRecords modRecords {};   // the modulator records and the units' display values
+        EuclidSeqData* euclidData = nullptr;   // the patterns the Euclid engine plays
     };
 
     explicit KwVarn2_SeqModeMainPanel (const Sources& sources);
@@ -55,6 +58,8 @@ public:
     // Brings the panel and the control strip of a sequencer mode to the front; an index
     // outside the modes shows no panel and leaves the strip.
     void selectSequencerTab (int index);
+    // The Hexa hexagon names its pitches again after the main panel's scale.
+    void updateHexaPitchNames();
     // Shows a bottom page (clamped to 0..3) and keeps the choice in "modsnapwndw".
     void selectBottomTab (int index);
     // Shows the floating window for a modulation unit (0..3), switches it to that unit, or
@@ -88,6 +93,8 @@ public:
     KwVarn2_DarkPanel darkPanel;
     KwVarn2_M5816Panel m5816Panel;
     KwVarn2_Step16Panel step16Panel;
+    KwVarn2_HexaPanel hexaPanel;
+    KwVarn2_EuclidPanel euclidPanel;
     juce::TabbedComponent sequencerTabs { juce::TabbedButtonBar::TabsAtTop };
     // The sequencer panels in mode order: Acid, Dark, M5816, Step16, Hexa, Euclid.
     std::array<juce::Component*, numModes> sequencerPanels {};

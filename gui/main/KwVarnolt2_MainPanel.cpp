@@ -62,7 +62,7 @@ KwVarnolt2_MainPanel::KwVarnolt2_MainPanel (Kwvarnolt2_freeAudioProcessor& proce
 
     seqModePanel = std::make_unique<KwVarn2_SeqModeMainPanel> (KwVarn2_SeqModeMainPanel::Sources {
         processor.getValueTreeState(), processor.uiStateTree, processor.colorMode, processor.stepDisplay,
-        processor.chainPositionDisplay, processor.midiMapState, processor.modRecords });
+        processor.chainPositionDisplay, processor.midiMapState, processor.modRecords, &processor.euclidSeqData });
     addAndMakeVisible (*seqModePanel);
 }
 
@@ -97,8 +97,13 @@ void KwVarnolt2_MainPanel::initialiseEnvelopeEditors()
 
 void KwVarnolt2_MainPanel::timerCallback (int timerId)
 {
-    if (timerId == pitchNameTimer)
-        stopTimer (pitchNameTimer);
+    if (timerId != pitchNameTimer)
+        return;
+
+    stopTimer (pitchNameTimer);
+
+    if (seqModePanel != nullptr)
+        seqModePanel->updateHexaPitchNames();
 }
 
 void KwVarnolt2_MainPanel::resized()

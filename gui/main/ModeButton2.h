@@ -11,6 +11,7 @@ class ModeButton2 : public KwSelectorStrip
 public:
     static constexpr int numModes = 6;
     static constexpr int hexaMode = 4;
+    static constexpr int euclidMode = 5;
 
     ModeButton2();
     ~ModeButton2() override;

@@ -1,10 +1,15 @@
 #include "gui/mod/KwModUnitPanel.h"
 
-KwModUnitPanel::KwModUnitPanel (int index, ModLfoData& lfoData, ModProbLfoData&, ModStepLfoData&, ModMpeData&,
-                                ModSahData&)
-    : unitIndex (index), lfoPage (lfoData)
+KwModUnitPanel::KwModUnitPanel (int index, ModLfoData& lfoData, ModProbLfoData& probLfoData, ModStepLfoData& stepLfoData,
+                                ModMpeData& mpeData, ModSahData& sahData)
+    : unitIndex (index), lfoPage (lfoData), probLfoPage (probLfoData), sahPage (sahData), mpePage (mpeData),
+      stepLfoPage (stepLfoData)
 {
     kindPages[lfoKind] = &lfoPage;
+    kindPages[probLfoKind] = &probLfoPage;
+    kindPages[sahKind] = &sahPage;
+    kindPages[mpeKind] = &mpePage;
+    kindPages[stepLfoKind] = &stepLfoPage;
 
     for (auto* page : kindPages)
         if (page != nullptr)
@@ -68,6 +73,10 @@ void KwModUnitPanel::attachParameters (juce::AudioProcessorValueTreeState& state
     }
 
     lfoPage.attachParameters (state, unitIndex);
+    probLfoPage.attachParameters (state, unitIndex);
+    sahPage.attachParameters (state, unitIndex);
+    mpePage.attachParameters (state, unitIndex);
+    stepLfoPage.attachParameters (state, unitIndex);
 
     selectTabOfType();
 }
@@ -107,12 +116,12 @@ void KwModUnitPanel::prepareForShow()
 
 void KwModUnitPanel::reloadEnvelopePoints()
 {
-    // The envelope page reloads here from the unit's points tree once it exists.
+    mpePage.envelopePanel.pointsEditor.reloadFromUnitData();
 }
 
 void KwModUnitPanel::initialiseEnvelope()
 {
-    // The envelope page resets its points here once it exists.
+    mpePage.envelopePanel.pointsEditor.initialiseEnvelope();
 }
 
 void KwModUnitPanel::visibilityChanged()

@@ -2,6 +2,10 @@
 
 #include "gui/kit/KwCLAF_TabbedComp.h"
 #include "gui/kit/KwVarnolt2_GuiBase.h"
+#include "gui/mod/KwMod_ProbLfoPanel.h"
+#include "gui/mod/KwMod_SahPanel.h"
+#include "gui/mod/KwMod2_MpePanel.h"
+#include "gui/mod/KwMod_StepLfoPanel.h"
 #include "gui/mod/LfoUnitPanel.h"
 #include "gui/mod/ModTabComp.h"
 #include "engine/mod/ModLfoData.h"
@@ -61,6 +65,10 @@ public:
     KwCLAF_TabbedComp tabLookAndFeel;
     const int unitIndex;
     LfoUnitPanel lfoPage;
+    KwMod_ProbLfoPanel probLfoPage;
+    KwMod_SahPanel sahPage;
+    KwMod2_MpePanel mpePage;
+    KwMod_StepLfoPanel stepLfoPage;
     ModTabComp tabs;
     juce::Slider typeSlider;
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> typeAttachment;

@@ -29,3 +29,18 @@ juce::String SeqCtrlValueText::semitones (double v)
 {
     return (v > 0.0 ? "+" : "") + juce::String ((int) v) + "st";
 }
+
+juce::String SeqCtrlValueText::stepCount (double v)
+{
+    return juce::String ((int) v + 1);
+}
+
+juce::String SeqCtrlValueText::integer (double v)
+{
+    return juce::String ((int) v);
+}
+
+juce::String SeqCtrlValueText::trackVelocity (double v)
+{
+    return juce::String ((int) (v * 127.9999));
+}

@@ -43,8 +43,13 @@ void StepRowRandomiser::apply (juce::AudioProcessorValueTreeState& state, const 
         const float value = initialise ? range.snapToLegalValue (row.initialValue)
                                        : randomValue (range, row.initialValue, spread, random);
 
-        parameter->beginChangeGesture();
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-        parameter->endChangeGesture();
+        writePlainValue (*parameter, value);
     }
+}
+
+void StepRowRandomiser::writePlainValue (juce::RangedAudioParameter& parameter, float plainValue)
+{
+    parameter.beginChangeGesture();
+    parameter.setValueNotifyingHost (parameter.convertTo0to1 (plainValue));
+    parameter.endChangeGesture();
 }

@@ -25,6 +25,9 @@ namespace StepRowRandomiser
     // value (0 gives the initial value, 1 the whole range).
     float randomValue (const juce::NormalisableRange<float>& range, float initialValue, double spread, juce::Random& random);
 
+    // Writes a plain value through the host parameter as one gesture, as a user's edit.
+    void writePlainValue (juce::RangedAudioParameter& parameter, float plainValue);
+
     // Steps whose flag is set are left alone; a missing parameter is skipped.
     void apply (juce::AudioProcessorValueTreeState& state, const Row& row, const LockFlags& locked,
                 bool initialise, double spread, juce::Random& random);

@@ -8,6 +8,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // What every fuzz target shares: the framework, user folders of its own (so that
 // settings and presets never touch the real ones) and one prepared processor that
@@ -30,6 +34,15 @@ struct PlayHead : juce::AudioPlayHead
 
 struct Environment
 {
+    // In memory where the system has a memory file system: saving the settings
+    // file waits for the disk otherwise, longer than the rest of a run.
+    static juce::File folderForFiles()
+    {
+        const juce::File memory ("/dev/shm");
+        return memory.isDirectory() && memory.hasWriteAccess() ? memory
+                                                               : juce::File::getSpecialLocation (juce::File::tempDirectory);
+    }
+
     Environment()
     {
         root.createDirectory();
@@ -61,8 +74,7 @@ struct Environment
 
     static constexpr int blockSize = 256;
     juce::ScopedJuceInitialiser_GUI framework;
-    juce::File root { juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("kw-fuzz-" + juce::String (juce::Random::getSystemRandom().nextInt64())) };
+    juce::File root { folderForFiles().getChildFile ("kw-fuzz-" + juce::String (juce::Random::getSystemRandom().nextInt64())) };
     PlatformPaths::ScopedOverride paths { root };
     PlayHead playHead;
     juce::AudioBuffer<float> audio { 2, blockSize };
@@ -99,5 +111,63 @@ inline void require (bool condition)
 {
     if (! condition)
         std::abort();
+}
+
+// For LLVMFuzzerInitialize: the longest input the fuzzer makes, unless the command
+// line sets one. Longer seeds are cut to it. A reader's work per byte is what is
+// fuzzed; inputs the size of a whole state would only make every step slower.
+inline void setDefaultMaxLength (int* argc, char*** argv, int bytes)
+{
+    for (int i = 1; i < *argc; ++i)
+        if (std::strncmp ((*argv)[i], "-max_len=", 9) == 0)
+            return;
+
+    static std::string flag;
+    static std::vector<char*> arguments;
+    flag = "-max_len=" + std::to_string (bytes);
+    arguments.assign (*argv, *argv + *argc);
+    arguments.insert (arguments.begin() + 1, flag.data());
+    arguments.push_back (nullptr);
+    *argc += 1;
+    *argv = arguments.data();
+}
+
+// Whether two readings hold the same elements with the same attributes, in the same
+// order. Quick enough for every input: building value trees to compare pools every
+// name and costs several times as much as the readings themselves.
+inline bool sameElements (const XmlView& a, const XmlView& b)
+{
+    if (a.getTagName() != b.getTagName() || a.getNumAttributes() != b.getNumAttributes())
+        return false;
+
+    for (int i = 0; i < a.getNumAttributes(); ++i)
+        if (a.getAttributeName (i) != b.getAttributeName (i) || std::strcmp (a.getAttributeValue (i), b.getAttributeValue (i)) != 0)
+            return false;
+
+    auto x = a.getFirstChild(), y = b.getFirstChild();
+    for (; x.isValid() && y.isValid(); x = x.getNextSibling(), y = y.getNextSibling())
+        if (! sameElements (x, y))
+            return false;
+
+    return x.isValid() == y.isValid();
+}
+
+// Whether the fast reading of a text is the framework's reading of it, as the state's
+// readers see that (through XmlViewDocument::fromXml).
+inline bool readsAsTheFrameworkDoes (const XmlViewDocument& document, const juce::XmlElement& element)
+{
+    const auto expected = XmlViewDocument::fromXml (element);
+    return expected != nullptr && sameElements (document.getRoot(), expected->getRoot());
+}
+
+// The document as the framework's value trees see it, for checking fromXml itself.
+inline juce::ValueTree treeOf (const XmlViewDocument& document) { return document.getRoot().toValueTree(); }
+inline juce::ValueTree treeOf (const juce::XmlElement& element) { return juce::ValueTree::fromXml (element); }
+
+// Whether an input is one of the few (one in `share`) that also get a slow check.
+// Picked by the input's bytes, so that every run and every replay picks the same.
+inline bool isPickedForSlowCheck (const uint8_t* data, size_t size, size_t share)
+{
+    return std::hash<std::string_view>() (std::string_view (reinterpret_cast<const char*> (data), size)) % share == 0;
 }
 } // namespace FuzzSupport

@@ -32,8 +32,15 @@ void writeState (const juce::File& corpus, Kwvarnolt2_freeAudioProcessor& proces
 
     for (auto* child : document->getChildIterator())
     {
-        if (child->getChildByName (SnapshotTreeIO::childType (1)) != nullptr)
+        if (auto* first = child->getChildByName (SnapshotTreeIO::childType (1)))
+        {
             writeSeed (corpus, "FuzzSnapshotTrees", name + "-" + child->getTagName() + ".xml", child->toString());
+
+            // The tree with its first snapshot only: short enough for the target's input length.
+            juce::XmlElement firstOnly (child->getTagName());
+            firstOnly.addChildElement (new juce::XmlElement (*first));
+            writeSeed (corpus, "FuzzSnapshotTrees", name + "-first-" + child->getTagName() + ".xml", firstOnly.toString());
+        }
         if (child->hasTagName ("midifx"))
             writeSeed (corpus, "FuzzRackOrder", name + ".txt", child->getStringAttribute ("midifx_order"));
         if (child->hasTagName ("scale") && child->getStringAttribute ("scale_map").isNotEmpty())
@@ -61,7 +68,8 @@ int main (int argc, char** argv)
     env.playBlocks (8);
     writeState (corpus, processor, "moved");
 
-    // A small document as well: mutations of it run many times faster than of a full state.
+    // A small document as well: mutations of it run many times faster than of a full
+    // state, and it fits the input length of the targets that load whole documents.
     {
         const auto full = processor.createStateXml();
         juce::XmlElement small (full->getTagName());
@@ -78,7 +86,8 @@ int main (int argc, char** argv)
         writeSeed (corpus, "FuzzStateXml", "small.xml", small.toString());
         juce::MemoryBlock chunk;
         StateChunk::write (small, chunk);
-        writeSeed (corpus, "FuzzStateChunk", "small.chunk", chunk.getData(), chunk.getSize());
+        for (auto* target : { "FuzzStateChunk", "FuzzStateLoad" })
+            writeSeed (corpus, target, "small.chunk", chunk.getData(), chunk.getSize());
     }
 
     writeSeed (corpus, "FuzzScaleText", "default.txt", MidiFxScaleData::defaultScaleText);

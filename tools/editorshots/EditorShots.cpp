@@ -6,6 +6,7 @@
 #include "plugin/PlatformPaths.h"
 
 #include "MessageLoop.h"
+#include "PlayingProcessor.h"
 #include "SequencerTestRig.h"
 
 #include <functional>
@@ -31,6 +32,17 @@ void showPlayedDarkStep (Editor& editor)
 {
     auto& processor = dynamic_cast<Processor&> (*editor.getAudioProcessor());
     editor.getMainPanel()->seqModePanel->darkPanel.showStep ((int) processor.stepDisplay.getValue());
+}
+
+// A page drawn off screen does not follow what the processor publishes while it is hidden:
+// the Hexa marker and the Euclid patterns and markers are handed over as the editor opens.
+void showPublishedState (Editor& editor)
+{
+    const int step = (int) dynamic_cast<Processor&> (*editor.getAudioProcessor()).stepDisplay.getValue();
+    auto& area = *editor.getMainPanel()->seqModePanel;
+    area.hexaPanel.hexagonPanel.showStep (step);
+    area.euclidPanel.rhythmDisplay.takePublishedPatterns();
+    area.euclidPanel.rhythmDisplay.renderImage (true, step);
 }
 
 juce::Image drawEditor (Editor& editor)
@@ -123,6 +135,59 @@ void showBottomPage (Editor& editor, int page)
     runMessageLoopFor (50);
 }
 
+void setParameter (Kwvarnolt2_freeAudioProcessor& processor, const juce::String& id, float plainValue)
+{
+    auto* parameter = processor.getValueTreeState().getParameter (id);
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+}
+
+// A step pattern of unit 1 with shapes, levels, switched-off and locked steps and a
+// shorter active range, played until the engine is on its eleventh step.
+void playStepPattern (PlayingProcessor& playing)
+{
+    auto& processor = playing.processor;
+    const int waves[] = { 0, 2, 4, 6, 8, 10, 12, 1, 3, 5, 7, 9, 11, 0, 4, 10 };
+
+    for (int i = 0; i < 16; ++i)
+    {
+        const auto step = juce::String (i + 1);
+        setParameter (processor, "mod1_slfo_w" + step, (float) waves[i]);
+        setParameter (processor, "mod1_slfo_vl" + step, 0.3f + 0.65f * std::abs (std::sin (0.45f * (float) i)));
+        setParameter (processor, "mod1_slfo_on" + step, i % 5 == 3 ? 0.0f : 1.0f);
+        setParameter (processor, "mod1_slfo_lk" + step, i == 2 || i == 9 ? 1.0f : 0.0f);
+        setParameter (processor, "mod1_slfo_m1_r" + step, (float) ((i * 3) % 26));
+    }
+
+    setParameter (processor, "mod_unit1_type", 2.0f);
+    setParameter (processor, "mod1_slfo_spd", 3.0f);
+    setParameter (processor, "mod1_slfo_size", 13.0f);
+
+    while (processor.modStepLfoData[0].displayStep.load() != 10)
+        playing.runBlocks (1);
+
+    processor.modDisplayRelay.relay();
+}
+
+// The unit window of unit 1 on its step-LFO page, with the pattern above playing.
+SheetFiles::Picture drawStepLfoWindow (const char* name, int resizeItem)
+{
+    PlayingProcessor playing;
+    auto& processor = playing.processor;
+    playStepPattern (playing);
+
+    Editor editor (processor);
+    editor.handleMenuResult (resizeItem);
+    sequencerMode (editor).showModUnitWindow (0);
+
+    // The lock row hands its locks over, the active range is shown and the LED moves.
+    auto& page = sequencerMode (editor).floatingContent.unitEditors[0]->stepLfoPage;
+    page.lockPanel.timerCallback (KwStepLfo_LockButtonPanel::lockTimer);
+    page.timerCallback (KwMod_StepLfoPanel::activeRangeTimer);
+    runMessageLoopFor (100);
+
+    return { name, drawEditor (editor) };
+}
+
 // All four units on, each with its own output level, two macros moved and one held.
 void switchOnAllModulation (Editor& editor)
 {
@@ -174,6 +239,79 @@ std::function<void (Processor&)> showEffectUnit (int typeIndex, bool on)
         processor.midiFxTree.setProperty ("midifx_order", "MIDIFX:" + juce::String ((typeIndex + 1) * 10), nullptr);
         processor.setParameterValue (MidiFxUnitType::get (typeIndex).powerParameterId, on ? 1.0f : 0.0f);
     };
+}
+
+// The unit window on a running unit of the given kind: the unit plays for a while with its
+// output traced, block by block, as the display's timer would take it.
+void showRunningUnitPage (Editor& editor, int unit, int kind, std::initializer_list<std::pair<const char*, float>> settings)
+{
+    auto& processor = dynamic_cast<Kwvarnolt2_freeAudioProcessor&> (*editor.getAudioProcessor());
+    const auto prefix = "mod" + juce::String (unit + 1);
+    auto set = [&] (const juce::String& id, float value)
+    {
+        auto* parameter = processor.getValueTreeState().getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    };
+
+    set ("mod_unit" + juce::String (unit + 1) + "_onoff", 1.0f);
+    set ("mod_unit" + juce::String (unit + 1) + "_type", (float) kind);
+    for (auto [suffix, value] : settings)
+        set (prefix + suffix, value);
+
+    sequencerMode (editor).showModUnitWindow (unit);
+    auto& unitEditor = *sequencerMode (editor).floatingContent.unitEditors[unit];
+
+    constexpr int blockSize = 512;
+    processor.prepareToPlay (44100.0, blockSize);
+    juce::AudioBuffer<float> audio (2, blockSize);
+    juce::MidiBuffer midi;
+
+    for (int tick = 0; tick < 100; ++tick)
+    {
+        for (int block = 0; block < 4; ++block)
+        {
+            midi.clear();
+            processor.processBlock (audio, midi);
+        }
+
+        processor.modDisplayRelay.relay();
+        if (kind == KwModUnitPanel::probLfoKind)
+            unitEditor.probLfoPage.display.timerCallback (KwProbLFO_WaveDispPanel::pollTimer);
+        else
+            unitEditor.sahPage.outputDisplay.timerCallback (KwSah_WaveDispPanel::pollTimer);
+    }
+
+    processor.releaseResources();
+}
+
+// Unit 3 as an MPE envelope with a shaped curve (break and curve points) playing at 60 % of
+// its cycle.
+void shapeEnvelope (Kwvarnolt2_freeAudioProcessor& processor)
+{
+    auto* type = processor.getValueTreeState().getParameter ("mod_unit3_type");
+    type->setValueNotifyingHost (type->convertTo0to1 (3.0f));
+
+    const auto envelope = juce::parseXML (R"(<mpe3>
+        <poinst1 xfactor="0" yfactor="0.8" breakflag="1"/>
+        <poinst2 xfactor="0.18" yfactor="0.08" breakflag="1"/>
+        <poinst3 xfactor="0.34" yfactor="0.95" breakflag="0"/>
+        <poinst4 xfactor="0.52" yfactor="0.35" breakflag="1"/>
+        <poinst5 xfactor="0.7" yfactor="0.6" breakflag="1"/>
+        <poinst6 xfactor="0.86" yfactor="0.02" breakflag="0"/></mpe3>)");
+    processor.modMpeData[2].pointsTree.copyPropertiesAndChildrenFrom (juce::ValueTree::fromXml (*envelope), nullptr);
+    processor.modMpeData[2].displayPosition.store (0.6);
+    processor.modDisplayRelay.relay();
+}
+
+void showEnvelopeWindow (Editor& editor)
+{
+    sequencerMode (editor).showModUnitWindow (2);
+    runMessageLoopFor (50);
+
+    // The bar polls the relayed position only while on a screen; the picture is drawn off-screen.
+    auto& bar = sequencerMode (editor).floatingContent.unitEditors[2]->mpePage.envelopePanel.positionBar;
+    bar.position = (float) (double) bar.positionValue.getValue();
+    bar.repaint();
 }
 } // namespace
 
@@ -235,6 +373,10 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         { "editor-2x-m5816", scale200, {}, [] (auto& p) { playSequencerMode (p, 2); } },
         { "editor-1x-dark", scale100, showPlayedDarkStep, [] (auto& p) { playSequencerMode (p, 1); } },
         { "editor-2x-dark", scale200, showPlayedDarkStep, [] (auto& p) { playSequencerMode (p, 1); } },
+        { "editor-1x-hexa", scale100, showPublishedState, [] (auto& p) { playSequencerMode (p, 4); } },
+        { "editor-2x-hexa", scale200, showPublishedState, [] (auto& p) { playSequencerMode (p, 4); } },
+        { "editor-1x-euclid", scale100, showPublishedState, [] (auto& p) { playSequencerMode (p, 5); } },
+        { "editor-2x-euclid", scale200, showPublishedState, [] (auto& p) { playSequencerMode (p, 5); } },
         { "editor-1x-page-mod-units-on", scale100, [] (Editor& e) { switchOnAllModulation (e); } },
         { "editor-2x-page-mod-units-on", scale200, [] (Editor& e) { switchOnAllModulation (e); } },
         { "editor-1x-unit-window-mod1", scale100, [] (Editor& e) { showUnitWindow (e, 0); } },
@@ -242,6 +384,30 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         { "editor-1x-unit-window-mod3", scale100, [] (Editor& e) { showUnitWindow (e, 2); } },
         { "editor-1x-unit-window-mod4", scale100, [] (Editor& e) { showUnitWindow (e, 3); } },
         { "editor-2x-unit-window-mod2", scale200, [] (Editor& e) { showUnitWindow (e, 1); } },
+        { "editor-1x-unit-window-problfo", scale100,
+          [] (Editor& e)
+          {
+              showRunningUnitPage (e, 1, KwModUnitPanel::probLfoKind,
+                                   { { "_plfo_rate", 0.62f }, { "_plfo_wp2", 0.1f }, { "_plfo_wp5", 0.9f }, { "_plfo_wp8", 0.3f },
+                                     { "_plfo_raterngonoff", 1.0f }, { "_plfo_raterngmin", 0.05f }, { "_plfo_raterngmax", 0.25f },
+                                     { "_plfo_phrngonoff", 1.0f }, { "_plfo_phrngmax", 0.5f } });
+          } },
+        { "editor-2x-unit-window-problfo", scale200,
+          [] (Editor& e) { showRunningUnitPage (e, 1, KwModUnitPanel::probLfoKind, { { "_plfo_sync", 1.0f } }); } },
+        { "editor-1x-unit-window-sah", scale100,
+          [] (Editor& e)
+          {
+              showRunningUnitPage (e, 2, KwModUnitPanel::sahKind,
+                                   { { "_sah_srcwave", 0.0f }, { "_sah_srcrate", 0.55f }, { "_sah_dstrate", 0.62f }, { "_sah_smth", 0.2f } });
+          } },
+        { "editor-2x-unit-window-sah", scale200,
+          [] (Editor& e)
+          {
+              showRunningUnitPage (e, 3, KwModUnitPanel::sahKind,
+                                   { { "_sah_srcwave", 2.0f }, { "_sah_srcrate", 0.6f }, { "_sah_dstrate", 0.75f } });
+          } },
+        { "editor-1x-unit-window-mpe", scale100, showEnvelopeWindow, shapeEnvelope },
+        { "editor-2x-unit-window-mpe", scale200, showEnvelopeWindow, shapeEnvelope },
         // These change the processor's state: they come last.
         { "editor-1x-recorder-take", scale100,
           [] (Editor& e)
@@ -296,6 +462,9 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
             pictures.push_back ({ page.name, drawEditor (editor) });
         }
     }
+
+    pictures.push_back (drawStepLfoWindow ("editor-1x-unit-window-steplfo", scale100));
+    pictures.push_back (drawStepLfoWindow ("editor-2x-unit-window-steplfo", scale200));
 
     home.deleteRecursively();
     return pictures;

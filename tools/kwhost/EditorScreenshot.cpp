@@ -5,6 +5,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <cstring>
@@ -145,6 +146,34 @@ public:
         }
     }
 
+    // A left click at a point of the window, made by the X server as if a user's mouse
+    // moved there and clicked: the editor sees the pointer arrive, press and release.
+    void click (int x, int y)
+    {
+        int rootX = 0, rootY = 0;
+        Window child = 0;
+        XTranslateCoordinates (display, window, DefaultRootWindow (display), x, y, &rootX, &rootY, &child);
+
+        const auto idleFor = [this] (int turns)
+        {
+            for (int i = 0; i < turns; ++i)
+            {
+                idle();
+                std::this_thread::sleep_for (std::chrono::milliseconds (16));
+            }
+        };
+
+        XTestFakeMotionEvent (display, -1, rootX, rootY, CurrentTime);
+        XFlush (display);
+        idleFor (5);
+        XTestFakeButtonEvent (display, Button1, True, CurrentTime);
+        XFlush (display);
+        idleFor (5);
+        XTestFakeButtonEvent (display, Button1, False, CurrentTime);
+        XFlush (display);
+        idleFor (5);
+    }
+
     // This host does not offer "sizeWindow": while the editor is open it follows the
     // editor's size itself.
     void followEditorSize()
@@ -229,10 +258,43 @@ bool isOneColour (const std::vector<uint8_t>& rgb)
             return false;
     return true;
 }
+
+// Idles at about 60 Hz until two grabs a tenth of a second apart agree and show more than
+// one colour, and returns that picture; a plug-in that never settles is shot as it is
+// after ten seconds.
+std::vector<uint8_t> settle (HostWindow& host)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto giveUp = Clock::now() + std::chrono::seconds (10);
+    auto nextGrab = Clock::now() + std::chrono::milliseconds (300);
+    std::vector<uint8_t> previous, current;
+
+    while (Clock::now() < giveUp)
+    {
+        host.idle();
+        host.followEditorSize();
+        std::this_thread::sleep_for (std::chrono::milliseconds (16));
+
+        if (Clock::now() < nextGrab)
+            continue;
+
+        nextGrab = Clock::now() + std::chrono::milliseconds (100);
+        current = host.grab();
+
+        if (! current.empty() && current == previous && ! isOneColour (current))
+            return current;
+
+        previous = std::move (current);
+        current.clear();
+    }
+
+    return host.grab();
+}
 } // namespace
 
 EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, const std::string& pngPath,
-                                                const std::function<void()>& whileOpen)
+                                                const std::function<void()>& whileOpen,
+                                                const std::vector<std::pair<int, int>>& clicks)
 {
     Result result;
 
@@ -274,33 +336,20 @@ EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, c
         whileOpen();
     }
 
-    // Idle at about 60 Hz until two grabs a tenth of a second apart agree and show more
-    // than one colour; a plug-in that never settles is shot as it is after ten seconds.
-    const auto giveUp = Clock::now() + std::chrono::seconds (10);
-    auto nextGrab = Clock::now() + std::chrono::milliseconds (300);
-    std::vector<uint8_t> previous, current;
+    std::vector<uint8_t> current = settle (host);
 
-    while (Clock::now() < giveUp)
+    if (! clicks.empty())
     {
-        host.idle();
-        host.followEditorSize();
-        std::this_thread::sleep_for (std::chrono::milliseconds (16));
+        for (const auto& [x, y] : clicks)
+        {
+            host.click (x, y);
+            settle (host);
+        }
 
-        if (Clock::now() < nextGrab)
-            continue;
-
-        nextGrab = Clock::now() + std::chrono::milliseconds (100);
-        current = host.grab();
-
-        if (! current.empty() && current == previous && ! isOneColour (current))
-            break;
-
-        previous = std::move (current);
-        current.clear();
+        // The pointer leaves again, so that nothing it hovers differs between pictures.
+        host.movePointerAway();
+        current = settle (host);
     }
-
-    if (current.empty())
-        current = host.grab();
 
     result.width = host.width;
     result.height = host.height;

@@ -2,12 +2,15 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct AEffect;
 
 // Opens a plug-in's editor the way a Linux VST 2 host does: the host makes an X window of
 // its own and hands it to the plug-in as the parent, optionally after telling the plug-in
-// its content scale; it drives the editor with idle calls until the picture settles, grabs
+// its content scale; it drives the editor with idle calls until the picture settles (and
+// again after each of the given left clicks, in window pixels, made through the X server), grabs
 // the window's pixels into a PNG file and closes the editor again.
 class EditorScreenshot
 {
@@ -19,7 +22,9 @@ public:
         int width = 0, height = 0;
     };
 
-    // whileOpen, when given, runs once the editor has come up, before the picture settles.
+    // whileOpen, when given, runs once the editor has come up, before the picture settles;
+    // then each of the clicks is made and settles in turn.
     static Result take (AEffect& effect, float scale, const std::string& pngPath,
-                        const std::function<void()>& whileOpen = {});
+                        const std::function<void()>& whileOpen = {},
+                        const std::vector<std::pair<int, int>>& clicks = {});
 };

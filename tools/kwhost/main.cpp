@@ -17,6 +17,8 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #if defined(_WIN32)
  #include <fcntl.h>
@@ -41,7 +43,9 @@ const char* usageText =
     "                       only when --bars is given, those bars before the editor opens\n"
     "  --editor-scale S     the content scale the host tells the editor (default 1)\n"
     "  --screenshot-playing BARS  with --screenshot: play BARS bars from the start while the\n"
-    "                       editor is open, the transport left running, then write the picture\n";
+    "                       editor is open, the transport left running, then write the picture\n"
+    "  --click X,Y          with --screenshot: left-click at that window pixel once the editor\n"
+    "                       has settled, before the picture (may be given more than once)\n";
 
 struct Options
 {
@@ -50,6 +54,7 @@ struct Options
     float editorScale = 1.0f;
     double barsBeforeShot = 0.0;
     HostSession::PlaySettings play;
+    std::vector<std::pair<int, int>> clicks;
 };
 
 int fail (const std::string& message, int code)
@@ -116,6 +121,17 @@ std::string parseOptions (int argc, char** argv, Options& options)
             if (! needValue (value) || ! parseNumber (value, 0.0, 10000.0, number))
                 return "bad value for " + arg + ": " + value;
             options.barsBeforeShot = number;
+        }
+        else if (arg == "--click")
+        {
+            if (! needValue (value))
+                return arg + " needs a position";
+            const auto comma = value.find (',');
+            double x = 0.0, y = 0.0;
+            if (comma == std::string::npos || ! parseNumber (value.substr (0, comma), 0.0, 65535.0, x)
+                || ! parseNumber (value.substr (comma + 1), 0.0, 65535.0, y) || x != std::floor (x) || y != std::floor (y))
+                return "bad value for " + arg + ": " + value;
+            options.clicks.emplace_back ((int) x, (int) y);
         }
         else if (! arg.empty() && arg[0] == '-') return "unknown option " + arg;
         else if (options.pluginPath.empty()) options.pluginPath = arg;
@@ -235,7 +251,8 @@ int takeScreenshot ([[maybe_unused]] AEffect& effect, HostSession& session, cons
         };
     }
 
-    const auto shot = EditorScreenshot::take (effect, options.editorScale, options.screenshot, playWhileOpen);
+    const auto shot = EditorScreenshot::take (effect, options.editorScale, options.screenshot, playWhileOpen,
+                                              options.clicks);
     if (! shot.ok)
         return fail (shot.error, 1);
 

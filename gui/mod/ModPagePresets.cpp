@@ -1,0 +1,337 @@
+#include "gui/mod/ModPagePresets.h"
+#include "gui/kit/DesktopOpener.h"
+#include "gui/kit/PresetFileWriter.h"
+#include "gui/kit/PresetFolderMenu.h"
+#include "plugin/StateChunk.h"
+
+namespace
+{
+juce::String quoted (const juce::File& file)
+{
+    return "\"" + file.getFileName() + "\"";
+}
+
+// The text of a preset file: only an existing file of bounded size holding well-formed
+// UTF-8 (with or without its byte-order mark).
+juce::String readPresetText (const juce::File& file, int maximumSize, juce::String& problem)
+{
+    if (! file.existsAsFile())
+    {
+        problem = quoted (file) + " is no longer there.";
+        return {};
+    }
+
+    juce::FileInputStream in (file);
+    juce::MemoryBlock bytes;
+
+    if (in.failedToOpen())
+    {
+        problem = quoted (file) + " cannot be opened.";
+        return {};
+    }
+
+    // The size on disk can change under us: read at most one byte more than allowed.
+    if (file.getSize() > maximumSize || in.readIntoMemoryBlock (bytes, (juce::pointer_sized_int) maximumSize + 1) > (size_t) maximumSize)
+    {
+        problem = quoted (file) + " is larger than a preset can be.";
+        return {};
+    }
+
+    const auto* data = static_cast<const char*> (bytes.getData());
+    const int size = (int) bytes.getSize();
+    const int bom = (size >= 3 && (juce::uint8) data[0] == 0xef && (juce::uint8) data[1] == 0xbb && (juce::uint8) data[2] == 0xbf) ? 3 : 0;
+
+    if (! StateChunk::isValidUtf8 (data + bom, size - bom))
+    {
+        problem = quoted (file) + " holds no readable preset.";
+        return {};
+    }
+
+    return juce::String::fromUTF8 (data + bom, size - bom);
+}
+} // namespace
+
+ModPagePresets::ModPagePresets (const juce::String& presetExtension) : extension (presetExtension)
+{
+    chooseFileToSave = [this] (const juce::File& start, std::function<void (const juce::File&)> onChosen)
+    { launchSaveChooser (start, std::move (onChosen)); };
+    chooseDirectory = [this] (const juce::File& start, std::function<void (const juce::File&)> onChosen)
+    { launchFolderChooser (start, std::move (onChosen)); };
+    confirmOverwrite = [this] (std::function<void()> onConfirmed) { launchOverwriteQuestion (std::move (onConfirmed)); };
+    copyToClipboard = [] (const juce::String& text) { juce::SystemClipboard::copyTextToClipboard (text); };
+    readClipboard = [] { return juce::SystemClipboard::getTextFromClipboard(); };
+}
+
+ModPagePresets::~ModPagePresets() = default;
+
+void ModPagePresets::report (const juce::String& what, const juce::String& why) const
+{
+    if (reportFailure != nullptr)
+        reportFailure (what + "\n" + why);
+}
+
+//==============================================================================
+juce::PopupMenu ModPagePresets::buildMenu()
+{
+    juce::PopupMenu menu;
+    menu.setLookAndFeel (menuLook);
+    menu.addItem (saveItem, "Save");
+    menu.addItem (saveAsItem, "Save as...");
+    menu.addItem (copyItem, "Copy to Clipboard");
+    menu.addItem (pasteItem, "Paste From Clipboard");
+    menu.addSeparator();
+
+    presetFiles.clearQuick();
+    const auto folder = getPresetFolder != nullptr ? getPresetFolder() : juce::File();
+
+    if (folder != juce::File())
+        PresetFolderMenu::addFlat (menu, folder, "*" + extension, presetFiles, firstPresetItem);
+
+    menu.addSeparator();
+    menu.addItem (openFolderItem, "Open Preset Folder");
+    menu.addItem (setFolderItem, "Set Preset Folder");
+    return menu;
+}
+
+void ModPagePresets::showMenu (juce::Component& owner, const juce::PopupMenu::Options& options)
+{
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+        return;
+
+    juce::Component::SafePointer<juce::Component> safeOwner (&owner);
+    juce::WeakReference<ModPagePresets> self (this);
+
+    buildMenu().showMenuAsync (options,
+                               [self, safeOwner] (int result)
+                               {
+                                   if (self != nullptr && safeOwner != nullptr && result > 0)
+                                       self->handleMenuResult (result);
+                               });
+}
+
+void ModPagePresets::handleMenuResult (int itemId)
+{
+    switch (itemId)
+    {
+        case saveItem:       saveOver(); return;
+        case saveAsItem:     saveAs(); return;
+        case copyItem:       copy(); return;
+        case pasteItem:      paste(); return;
+        case openFolderItem: openFolder(); return;
+        case setFolderItem:  chooseFolder(); return;
+        default: break;
+    }
+
+    if (itemId >= firstPresetItem)
+        loadIndex (itemId - firstPresetItem);
+}
+
+//==============================================================================
+bool ModPagePresets::write (const juce::File& target, const juce::String& name, bool createFolders)
+{
+    const auto document = createDocument (Destination::file, name);
+    const auto written = document != nullptr ? PresetFileWriter::writeXml (target, *document, createFolders)
+                                             : juce::Result::fail ("There is nothing to save.");
+
+    if (written.failed())
+        report ("The preset " + quoted (target.withFileExtension ({})) + " was not saved.", written.getErrorMessage());
+
+    return written.wasOk();
+}
+
+void ModPagePresets::saveOver()
+{
+    if (currentPresetFile.isEmpty())
+    {
+        saveAs();
+        return;
+    }
+
+    juce::WeakReference<ModPagePresets> self (this);
+    const juce::File target (currentPresetFile);
+
+    // The file keeps the name the pattern has now; a folder that has gone away since
+    // the file was loaded is made again.
+    confirmOverwrite ([self, target]
+                      {
+                          if (self != nullptr)
+                              self->write (target, self->presetName.toString(), true);
+                      });
+}
+
+void ModPagePresets::saveAs()
+{
+    auto start = lastSaveFolder.isNotEmpty() ? juce::File (lastSaveFolder) : juce::File();
+    if (start == juce::File() && getPresetFolder != nullptr)
+        start = getPresetFolder();
+
+    if (start == juce::File())
+    {
+        if (folderNotFound != nullptr)
+            folderNotFound();
+        return;
+    }
+
+    juce::WeakReference<ModPagePresets> self (this);
+    chooseFileToSave (start,
+                      [self] (const juce::File& chosen)
+                      {
+                          if (self != nullptr && chosen != juce::File())
+                              self->writeChosenFile (chosen);
+                      });
+}
+
+juce::File ModPagePresets::fileForChoice (const juce::File& chosen) const
+{
+    if (chosen.getFileExtension().equalsIgnoreCase (extension))
+        return chosen;
+
+    return juce::File (chosen.getFullPathName() + extension);
+}
+
+void ModPagePresets::writeChosenFile (const juce::File& chosen)
+{
+    const auto target = fileForChoice (chosen);
+    juce::WeakReference<ModPagePresets> self (this);
+
+    auto writeTarget = [self, target]
+    {
+        if (self == nullptr)
+            return;
+
+        // The new name, path and folder count only once the file is safely written.
+        const auto name = target.getFileNameWithoutExtension();
+        if (self->write (target, name, true))
+        {
+            self->currentPresetFile = target.getFullPathName();
+            self->lastSaveFolder = target.getParentDirectory().getFullPathName();
+            self->presetName = name;
+        }
+    };
+
+    // The chooser asked about the file the user chose; the file really written is
+    // another one when the extension was added, and the user is asked about that one.
+    if (target != chosen && target.existsAsFile())
+        confirmOverwrite (std::move (writeTarget));
+    else
+        writeTarget();
+}
+
+bool ModPagePresets::loadIndex (int index)
+{
+    if (! juce::isPositiveAndBelow (index, presetFiles.size()))
+        return false;
+
+    const auto file = presetFiles[index];
+    juce::String problem;
+    const auto text = readPresetText (file, maximumDocumentSize, problem);
+    const auto document = problem.isEmpty() ? parse (text, problem) : nullptr;
+
+    if (document == nullptr)
+    {
+        report ("The preset was not loaded.", problem);
+        return false;
+    }
+
+    const auto applied = applyDocument (*document, Destination::file);
+    if (applied.failed())
+    {
+        report ("The preset was not loaded.", quoted (file) + " " + applied.getErrorMessage());
+        return false;
+    }
+
+    currentPresetFile = file.getFullPathName();
+    return true;
+}
+
+//==============================================================================
+void ModPagePresets::copy()
+{
+    if (const auto document = createDocument (Destination::clipboard, presetName.toString()))
+        copyToClipboard (document->toString());
+}
+
+bool ModPagePresets::paste()
+{
+    juce::String problem;
+    const auto document = parse (readClipboard(), problem);
+
+    if (document == nullptr)
+    {
+        report ("Nothing was pasted.", "The clipboard " + problem);
+        return false;
+    }
+
+    const auto applied = applyDocument (*document, Destination::clipboard);
+    if (applied.failed())
+        report ("Nothing was pasted.", "The clipboard " + applied.getErrorMessage());
+
+    return applied.wasOk();
+}
+
+std::unique_ptr<juce::XmlElement> ModPagePresets::parse (const juce::String& text, juce::String& problem) const
+{
+    if (text.getNumBytesAsUTF8() > (size_t) maximumDocumentSize)
+    {
+        problem = "holds a text larger than a preset can be.";
+        return nullptr;
+    }
+
+    auto document = StateChunk::parseText (text);
+    if (document == nullptr)
+        problem = "holds no preset.";
+
+    return document;
+}
+
+//==============================================================================
+void ModPagePresets::openFolder()
+{
+    const auto folder = getPresetFolder != nullptr ? getPresetFolder() : juce::File();
+
+    // Only an existing folder goes to the desktop, as one argument.
+    if (folder.isDirectory())
+        DesktopOpener::openFolder (folder);
+    else if (folderNotFound != nullptr)
+        folderNotFound();
+}
+
+void ModPagePresets::chooseFolder()
+{
+    const auto folder = getPresetFolder != nullptr ? getPresetFolder() : juce::File();
+    juce::WeakReference<ModPagePresets> self (this);
+
+    chooseDirectory (folder.getParentDirectory(),
+                     [self] (const juce::File& chosen)
+                     {
+                         if (self != nullptr && chosen != juce::File() && self->storePresetFolder != nullptr)
+                             self->storePresetFolder (chosen);
+                     });
+}
+
+//==============================================================================
+void ModPagePresets::launchSaveChooser (const juce::File& startFolder, std::function<void (const juce::File&)> onChosen)
+{
+    chooser = std::make_unique<juce::FileChooser> ("save preset as...", startFolder, "*" + extension);
+    chooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                              | juce::FileBrowserComponent::warnAboutOverwriting,
+                          [onChosen] (const juce::FileChooser& dialog) { onChosen (dialog.getResult()); });
+}
+
+void ModPagePresets::launchFolderChooser (const juce::File& startFolder, std::function<void (const juce::File&)> onChosen)
+{
+    chooser = std::make_unique<juce::FileChooser> ("Select Preset Folder", startFolder, juce::String());
+    chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
+                          [onChosen] (const juce::FileChooser& dialog) { onChosen (dialog.getResult()); });
+}
+
+void ModPagePresets::launchOverwriteQuestion (std::function<void()> onConfirmed)
+{
+    juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::QuestionIcon, {}, "Overwrite existing file?", "OK",
+                                        "Cancel", dialogOwner.getComponent(),
+                                        juce::ModalCallbackFunction::create ([onConfirmed] (int answer)
+                                                                             {
+                                                                                 if (answer != 0)
+                                                                                     onConfirmed();
+                                                                             }));
+}
