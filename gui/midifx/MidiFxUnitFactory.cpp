@@ -1,8 +1,13 @@
 #include "gui/midifx/MidiFxUnitFactory.h"
 
+#include "gui/midifx/KwMidiFX_CC.h"
+#include "gui/midifx/KwMidiFX_Harmonizer.h"
+#include "gui/midifx/KwMidiFX_MidiCtrl.h"
 #include "gui/midifx/KwMidiFX_Oct.h"
 #include "gui/midifx/KwMidiFX_Scaler.h"
 #include "gui/midifx/KwMidiFX_StandInUnit.h"
+#include "gui/midifx/KwMidiFX_Transp.h"
+#include "gui/midifx/KwMidiFX_TrigChance.h"
 #include "gui/midifx/MidiFxUnitType.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
@@ -12,6 +17,11 @@ std::unique_ptr<KwMidiFxPanelBase> MidiFxUnitFactory::create (int typeIndex, Kwv
     {
         case KwMidiFX_MainEngine::octave: return std::make_unique<KwMidiFX_Oct> (processor.midiFxOctData);
         case KwMidiFX_MainEngine::scale: return std::make_unique<KwMidiFX_Scaler> (processor.scaleTree, processor.midiFxScaleData);
+        case KwMidiFX_MainEngine::transpose: return std::make_unique<KwMidiFX_Transp> (processor.midiFxTranspData, processor.midiMapState);
+        case KwMidiFX_MainEngine::harmonizer: return std::make_unique<KwMidiFX_Harmonizer> (processor.midiFxHarmonizerData);
+        case KwMidiFX_MainEngine::noteChance: return std::make_unique<KwMidiFX_TrigChance> (processor.midiFxNoteChanceData);
+        case KwMidiFX_MainEngine::midiController: return std::make_unique<KwMidiFX_MidiCtrl> (processor.midiFxMidiCtrlData);
+        case KwMidiFX_MainEngine::midiCc: return std::make_unique<KwMidiFX_CC> (processor.midiFxCcData);
         default: break;
     }
 

@@ -2,6 +2,7 @@
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
 #include "gui/main/MainMenuItemId.h"
 #include "gui/midifx/KwMidiFX_Scaler.h"
+#include "gui/midifx/MidiFxUnitType.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 #include "plugin/PlatformPaths.h"
 
@@ -231,6 +232,16 @@ void showUnitWindow (Editor& editor, int unit)
     runMessageLoopFor (100);
 }
 
+// The rack with one effect unit, expanded, switched on or off.
+std::function<void (Processor&)> showEffectUnit (int typeIndex, bool on)
+{
+    return [typeIndex, on] (Processor& processor)
+    {
+        processor.midiFxTree.setProperty ("midifx_order", "MIDIFX:" + juce::String ((typeIndex + 1) * 10), nullptr);
+        processor.setParameterValue (MidiFxUnitType::get (typeIndex).powerParameterId, on ? 1.0f : 0.0f);
+    };
+}
+
 // The unit window on a running unit of the given kind: the unit plays for a while with its
 // output traced, block by block, as the display's timer would take it.
 void showRunningUnitPage (Editor& editor, int unit, int kind, std::initializer_list<std::pair<const char*, float>> settings)
@@ -427,6 +438,17 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         { "editor-1x-effects-scale", scale100, [] (Editor& e) { showScaleUnit (e); } },
         { "editor-1x-effects-minimised", scale100,
           [] (Editor& e) { e.getMainPanel()->fxPanel.handleRackMenuResult (KwMidiFX_MainPanel::minimiseAllItem); } },
+        // Effect units of their own, each on and off.
+        { "editor-1x-effect-transpose-on", scale100, {}, showEffectUnit (1, true) },
+        { "editor-1x-effect-transpose-off", scale100, {}, showEffectUnit (1, false) },
+        { "editor-1x-effect-note-chance-on", scale100, {}, showEffectUnit (5, true) },
+        { "editor-1x-effect-note-chance-off", scale100, {}, showEffectUnit (5, false) },
+        { "editor-1x-effect-midi-controller-on", scale100, {}, showEffectUnit (7, true) },
+        { "editor-1x-effect-midi-controller-off", scale100, {}, showEffectUnit (7, false) },
+        { "editor-1x-effect-cc-on", scale100, {}, showEffectUnit (8, true) },
+        { "editor-1x-effect-cc-off", scale100, {}, showEffectUnit (8, false) },
+        { "editor-1x-effect-harmonizer-on", scale100, {}, showEffectUnit (2, true) },
+        { "editor-1x-effect-harmonizer-off", scale100, {}, showEffectUnit (2, false) },
     };
 
     // Settings and presets of a private folder: drawing never touches the user's files.
