@@ -40,11 +40,9 @@ SeqCtrlStripBase::SeqCtrlStripBase (int placement) : slotPlacement (placement)
     setOpaque (true);
 }
 
-SeqCtrlStripBase::~SeqCtrlStripBase()
-{
-    for (auto& b : bindings)
-        b.knob->mainKnob.setLookAndFeel (nullptr);
-}
+// The knobs are members of the derived strips and are gone by the time this runs; they
+// never outlive the knob face, which is a member of this base, so there is nothing to undo.
+SeqCtrlStripBase::~SeqCtrlStripBase() = default;
 
 juce::String SeqCtrlStripBase::parameterIdOf (Control c)
 {
