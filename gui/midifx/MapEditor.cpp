@@ -17,12 +17,7 @@ MapEditor::MapEditor (juce::ValueTree scaleStateTree, MidiFxScaleData* scaleData
     setOpaque (true);
 
     // The main panel is an ancestor only once the rack is in the editor.
-    juce::Component::SafePointer<MapEditor> safeThis (this);
-    juce::Timer::callAfterDelay (1000, [safeThis]
-    {
-        if (safeThis != nullptr)
-            safeThis->publishScaleForNoteNames();
-    });
+    publishDelay.start (1000, [this] { publishScaleForNoteNames(); });
 }
 
 MapEditor::~MapEditor()

@@ -2,6 +2,7 @@
 
 #include "engine/midifx/ScaleMapText.h"
 #include "gui/kit/KwVarnolt2_GuiBase.h"
+#include "gui/kit/OneShotDelay.h"
 
 class MidiFxScaleData;
 
@@ -55,6 +56,8 @@ private:
     void buildMapShape();
     // "scale_map" := the map's text; the processor's listener hands it to the effect.
     void storeMapText();
+
+    OneShotDelay publishDelay;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MapEditor)
 };

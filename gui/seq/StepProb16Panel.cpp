@@ -64,11 +64,7 @@ void StepProb16Panel::attachParameters (juce::AudioProcessorValueTreeState& stat
 
     stepDefault = defaultValue;
 
-    juce::Timer::callAfterDelay (popupDelayMs, [safeThis = juce::WeakReference<StepProb16Panel> (this)]
-    {
-        if (safeThis != nullptr)
-            safeThis->applyPopupDisplay();
-    });
+    popupDelay.start (popupDelayMs, [this] { applyPopupDisplay(); });
 }
 
 void StepProb16Panel::enablePopupDisplay()

@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include "gui/kit/KwVarnolt2_GuiBase.h"
 #include "gui/kit/KwCLAF_NumbBoxes.h"
+#include "gui/kit/OneShotDelay.h"
 
 // Sixteen per-step trigger probability bars, lined up under the owner's step columns.
 class StepProb16Panel : public KwVarnolt2_GuiBase,
@@ -43,6 +44,7 @@ private:
     // which of them runs last: on dragging always, on hovering once the owner asked.
     void applyPopupDisplay();
     bool popupsOnHover = false;
+    OneShotDelay popupDelay;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (StepProb16Panel)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StepProb16Panel)
