@@ -3,6 +3,7 @@
 // sweep editing of the step multi-sliders.
 #include <gtest/gtest.h>
 #include "tests/SeqPageRig.h"
+#include "tests/MessageLoop.h"
 #include "gui/seq/KwVarn2_HexaPanel.h"
 #include "gui/main/KwVarnolt2_MainPanel.h"
 
@@ -119,6 +120,25 @@ TEST (SeqHexaPanel, HexagonAtTwoHundredSquareAndItsMarker)
         EXPECT_EQ (hexagon.stepLed.getBounds(), c.bounds) << c.step;
         EXPECT_EQ (hexagon.stepLed.findColour (juce::Label::textColourId), c.colour) << c.step;
     }
+}
+
+TEST (SeqHexaPanel, AStepHeardWhileHiddenOrBeforeLayoutIsWhereTheMarkerSits)
+{
+    // An editor still opening is neither showing nor laid out when the engine's step arrives;
+    // once it is, the marker must sit on that step's number.
+    juce::Value step;
+    HexaSeq_HexaPanel hexagon (step);
+    ASSERT_FALSE (hexagon.isShowing());
+
+    step = 4;   // heard through the message queue
+    const juce::Colour lit (HexaSeq_HexaPanel::markerColour);
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return hexagon.stepLed.findColour (juce::Label::textColourId) == lit; }));
+
+    hexagon.setBounds (0, 0, 200, 200);
+    EXPECT_EQ (hexagon.stepLed.getBounds(), R (94, 182, 12, 12));
+
+    step = 2;
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return hexagon.stepLed.getBounds() == R (161, 88, 12, 12); }));
 }
 
 TEST (SeqHexaPanel, PitchNamesFollowTheMainPanelsScale)

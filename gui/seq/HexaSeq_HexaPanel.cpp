@@ -121,6 +121,10 @@ void HexaSeq_HexaPanel::layoutHexagon()
     rndButton.setBounds ((int) (0.91f * w), (int) (0.02f * h), b, b);
 
     renderHexagonImage();
+
+    // A step heard before this layout had no circle to sit on.
+    if (! stepPosition.getValue().isVoid())
+        showStep (stepPosition.toString().getIntValue());
 }
 
 void HexaSeq_HexaPanel::renderHexagonImage()
@@ -201,9 +205,9 @@ void HexaSeq_HexaPanel::paint (juce::Graphics& g)
 
 void HexaSeq_HexaPanel::valueChanged (juce::Value&)
 {
-    // Changes while the page is hidden are skipped; the marker catches up at the next one.
-    if (isShowing())
-        showStep (stepPosition.toString().getIntValue());
+    // Followed while hidden too: a page in a back tab, or an editor still opening, must show
+    // the engine's step when it comes to front, not the one it last saw.
+    showStep (stepPosition.toString().getIntValue());
 }
 
 void HexaSeq_HexaPanel::showStep (int n)
