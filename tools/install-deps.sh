@@ -11,7 +11,8 @@ packages=(
     libgtest-dev libbenchmark-dev
     # a private X server with a small window manager for the editor's host-level tests
     xvfb xauth openbox
-    # the sanitizer builds of the fuzz targets and the soak (tools/run-fuzz.sh, tools/run-soak.sh)
+    # the Linux builds (tools/build.sh), also those with sanitizers for the fuzz targets
+    # and the soak (tools/run-fuzz.sh, tools/run-soak.sh); g++ brings the C++ library
     clang-14 libclang-rt-14-dev llvm-14
     # the 32-bit Windows build (tools/build-windows.sh) and its tests under Wine
     g++-mingw-w64-i686-posix libz-mingw-w64-dev
