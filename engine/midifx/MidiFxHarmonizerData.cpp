@@ -2,10 +2,10 @@
 
 namespace
 {
-const juce::Identifier treeType ("MidiFX_Harmonizer");
+const juce::Identifier harmonizerTreeType ("MidiFX_Harmonizer");
 // The harmonizer lists each slot's source and depth together.
-constexpr auto layout = ModulatedValue::SlotLayout::slotBySlot;
-constexpr int idsPerControl = 5;
+constexpr auto harmonizerSlotLayout = ModulatedValue::SlotLayout::slotBySlot;
+constexpr int harmonizerIdsPerControl = 5;
 
 juce::String pitchId (int voice)    { return "fx_harm_pshift" + juce::String (voice + 1); }
 juce::String velocityId (int voice) { return "fx_harm_vel" + juce::String (voice + 1); }
@@ -19,12 +19,12 @@ MidiFxHarmonizerData::MidiFxHarmonizerData()
 
 void MidiFxHarmonizerData::buildParameterIds()
 {
-    startIdList (treeType);
+    startIdList (harmonizerTreeType);
     parameterIds.add ("fx_harm_onoff");
     for (int voice = 0; voice < numVoices; ++voice)
     {
-        addModulatedIds (pitchId (voice), layout);
-        addModulatedIds (velocityId (voice), layout);
+        addModulatedIds (pitchId (voice), harmonizerSlotLayout);
+        addModulatedIds (velocityId (voice), harmonizerSlotLayout);
     }
 }
 
@@ -39,10 +39,10 @@ void MidiFxHarmonizerData::setParameterValue (const juce::String& parameterId, f
     if (index < 0)
         return;
 
-    const int control = (index - 1) / idsPerControl;
+    const int control = (index - 1) / harmonizerIdsPerControl;
     const int voice = control / 2;
     auto& target = control % 2 == 0 ? pitchShift[voice] : voiceVelocity[voice];
-    target.store ((index - 1) % idsPerControl, value, layout);
+    target.store ((index - 1) % harmonizerIdsPerControl, value, harmonizerSlotLayout);
 }
 
 void MidiFxHarmonizerData::updateVoiceModulationActive (int voice, int kind)

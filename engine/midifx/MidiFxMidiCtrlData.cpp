@@ -2,19 +2,19 @@
 
 namespace
 {
-const juce::Identifier treeType ("MidiFX_MidiCtrl");
-constexpr auto layout = ModulatedValue::SlotLayout::sourcesThenDepths;
+const juce::Identifier midiCtrlTreeType ("MidiFX_MidiCtrl");
+constexpr auto midiCtrlSlotLayout = ModulatedValue::SlotLayout::sourcesThenDepths;
 } // namespace
 
 void MidiFxMidiCtrlData::buildParameterIds()
 {
-    startIdList (treeType);
+    startIdList (midiCtrlTreeType);
     parameterIds.add ("fx_midictrl_onoff");
-    addModulatedIds ("fx_midictrl_mw", layout);
+    addModulatedIds ("fx_midictrl_mw", midiCtrlSlotLayout);
     parameterIds.addArray ({ "fx_midictrl_mwmin", "fx_midictrl_mwmax" });
-    addModulatedIds ("fx_midictrl_at", layout);
+    addModulatedIds ("fx_midictrl_at", midiCtrlSlotLayout);
     parameterIds.addArray ({ "fx_midictrl_atmin", "fx_midictrl_atmax" });
-    addModulatedIds ("fx_midictrl_pb", layout);
+    addModulatedIds ("fx_midictrl_pb", midiCtrlSlotLayout);
     parameterIds.add ("fx_midictrl_pbmax");
 }
 
@@ -23,13 +23,13 @@ void MidiFxMidiCtrlData::setParameterValue (const juce::String& parameterId, flo
     const int index = parameterIds.indexOf (parameterId);
 
     if (index == 0)         enabled.exchange (ParameterValue::toSwitch (value));
-    else if (index <= 5)    modWheel.store (index - 1, value, layout);
+    else if (index <= 5)    modWheel.store (index - 1, value, midiCtrlSlotLayout);
     else if (index == 6)    modWheelMin.exchange (value);
     else if (index == 7)    modWheelMax.exchange (value);
-    else if (index <= 12)   aftertouch.store (index - 8, value, layout);
+    else if (index <= 12)   aftertouch.store (index - 8, value, midiCtrlSlotLayout);
     else if (index == 13)   aftertouchMin.exchange (value);
     else if (index == 14)   aftertouchMax.exchange (value);
-    else if (index <= 19)   pitchBend.store (index - 15, value, layout);
+    else if (index <= 19)   pitchBend.store (index - 15, value, midiCtrlSlotLayout);
     else if (index == 20)   pitchBendMax.exchange (value);
 }
 

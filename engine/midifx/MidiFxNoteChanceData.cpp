@@ -2,21 +2,21 @@
 
 namespace
 {
-const juce::Identifier treeType ("MidiFX_Chance");
-constexpr auto layout = ModulatedValue::SlotLayout::sourcesThenDepths;
-const char* const controlIds[] = { "fx_chance_ch", "fx_chance_tarhi", "fx_chance_tarlo" };
-constexpr int idsPerControl = 5;
-constexpr int firstKeyIndex = 1 + 3 * idsPerControl;
+const juce::Identifier noteChanceTreeType ("MidiFX_Chance");
+constexpr auto noteChanceSlotLayout = ModulatedValue::SlotLayout::sourcesThenDepths;
+const char* const noteChanceControlIds[] = { "fx_chance_ch", "fx_chance_tarhi", "fx_chance_tarlo" };
+constexpr int noteChanceIdsPerControl = 5;
+constexpr int firstKeyIndex = 1 + 3 * noteChanceIdsPerControl;
 
 juce::String keyId (int key) { return "fx_chance_tarkey" + juce::String (key + 1); }
 } // namespace
 
 void MidiFxNoteChanceData::buildParameterIds()
 {
-    startIdList (treeType);
+    startIdList (noteChanceTreeType);
     parameterIds.add ("fx_chance_onoff");
-    for (auto* id : controlIds)
-        addModulatedIds (id, layout);
+    for (auto* id : noteChanceControlIds)
+        addModulatedIds (id, noteChanceSlotLayout);
     for (int key = 0; key < numKeys; ++key)
         parameterIds.add (keyId (key));
 }
@@ -32,7 +32,7 @@ void MidiFxNoteChanceData::setParameterValue (const juce::String& parameterId, f
         keysChanged.exchange (true);
     }
     else if (index > 0)
-        controls[(index - 1) / idsPerControl]->store ((index - 1) % idsPerControl, value, layout);
+        controls[(index - 1) / noteChanceIdsPerControl]->store ((index - 1) % noteChanceIdsPerControl, value, noteChanceSlotLayout);
 }
 
 void MidiFxNoteChanceData::updateModulationActive (int controlIndex)
@@ -47,7 +47,7 @@ void MidiFxNoteChanceData::storeToValueTree()
         return;
 
     for (int i = 0; i < 3; ++i)
-        controls[i]->writeTo (state, controlIds[i]);
+        controls[i]->writeTo (state, noteChanceControlIds[i]);
     for (int key = 0; key < numKeys; ++key)
         state.setProperty (keyId (key), targetKeys[key].load(), nullptr);
 }

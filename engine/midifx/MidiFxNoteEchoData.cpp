@@ -2,7 +2,7 @@
 
 namespace
 {
-const juce::Identifier treeType ("MidiFX_NoteEcho");
+const juce::Identifier noteEchoTreeType ("MidiFX_NoteEcho");
 constexpr int firstStepIndex = 13;
 constexpr int freeTimeIndex = firstStepIndex + 3 * MidiFxNoteEchoData::numSteps;
 constexpr int syncIndex = freeTimeIndex + 1;
@@ -37,7 +37,7 @@ MidiFxNoteEchoData::MidiFxNoteEchoData()
 
 void MidiFxNoteEchoData::buildParameterIds()
 {
-    startIdList (treeType);
+    startIdList (noteEchoTreeType);
     parameterIds.add ("fx_necho_onoff");
     for (const auto& control : slottedControls)
         parameterIds.addArray ({ control.valueId, control.sourceId, control.depthId });

@@ -2,15 +2,15 @@
 
 namespace
 {
-const juce::Identifier treeType ("MidiFX_Octave");
-constexpr auto layout = ModulatedValue::SlotLayout::sourcesThenDepths;
+const juce::Identifier octaveTreeType ("MidiFX_Octave");
+constexpr auto octaveSlotLayout = ModulatedValue::SlotLayout::sourcesThenDepths;
 } // namespace
 
 void MidiFxOctData::buildParameterIds()
 {
-    startIdList (treeType);
+    startIdList (octaveTreeType);
     parameterIds.add ("fx_oct_onoff");
-    addModulatedIds ("fx_oct", layout);
+    addModulatedIds ("fx_oct", octaveSlotLayout);
 }
 
 void MidiFxOctData::setParameterValue (const juce::String& parameterId, float value)
@@ -19,7 +19,7 @@ void MidiFxOctData::setParameterValue (const juce::String& parameterId, float va
     if (index == 0)
         enabled.exchange (ParameterValue::toSwitch (value));
     else if (index > 0)
-        octave.store (index - 1, value, layout);
+        octave.store (index - 1, value, octaveSlotLayout);
 }
 
 void MidiFxOctData::updateModulationActive (int controlIndex)

@@ -4,8 +4,8 @@
 
 namespace
 {
-const juce::Identifier treeType ("MidiFX_Scale");
-constexpr auto layout = ModulatedValue::SlotLayout::sourcesThenDepths;
+const juce::Identifier scaleTreeType ("MidiFX_Scale");
+constexpr auto scaleSlotLayout = ModulatedValue::SlotLayout::sourcesThenDepths;
 constexpr int rootShiftIndex = 6;
 } // namespace
 
@@ -16,9 +16,9 @@ MidiFxScaleData::MidiFxScaleData()
 
 void MidiFxScaleData::buildParameterIds()
 {
-    startIdList (treeType);
+    startIdList (scaleTreeType);
     parameterIds.add ("fx_scale_onoff");
-    addModulatedIds ("fx_scale_root", layout);
+    addModulatedIds ("fx_scale_root", scaleSlotLayout);
     parameterIds.add ("fx_scale_rootshft");
 }
 
@@ -30,7 +30,7 @@ void MidiFxScaleData::setParameterValue (const juce::String& parameterId, float 
     else if (index == rootShiftIndex)
         rootShift.exchange (ParameterValue::toSwitch (value));
     else if (index > 0)
-        root.store (index - 1, value, layout);
+        root.store (index - 1, value, scaleSlotLayout);
 }
 
 void MidiFxScaleData::updateModulationActive (int controlIndex)

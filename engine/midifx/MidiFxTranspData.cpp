@@ -2,16 +2,16 @@
 
 namespace
 {
-const juce::Identifier treeType ("MidiFX_Transpose");
-constexpr auto layout = ModulatedValue::SlotLayout::sourcesThenDepths;
+const juce::Identifier transposeTreeType ("MidiFX_Transpose");
+constexpr auto transposeSlotLayout = ModulatedValue::SlotLayout::sourcesThenDepths;
 constexpr int midiControlIndex = 6;
 } // namespace
 
 void MidiFxTranspData::buildParameterIds()
 {
-    startIdList (treeType);
+    startIdList (transposeTreeType);
     parameterIds.add ("fx_tp_onoff");
-    addModulatedIds ("fx_tp", layout);
+    addModulatedIds ("fx_tp", transposeSlotLayout);
     parameterIds.add ("fx_tp_midictrl");
 }
 
@@ -23,7 +23,7 @@ void MidiFxTranspData::setParameterValue (const juce::String& parameterId, float
     else if (index == midiControlIndex)
         midiControl.exchange (ParameterValue::toSwitch (value));
     else if (index > 0)
-        transpose.store (index - 1, value, layout);
+        transpose.store (index - 1, value, transposeSlotLayout);
 }
 
 void MidiFxTranspData::updateModulationActive (int controlIndex)

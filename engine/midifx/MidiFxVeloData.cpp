@@ -2,18 +2,18 @@
 
 namespace
 {
-const juce::Identifier treeType ("MidiFX_Velocity");
-constexpr auto layout = ModulatedValue::SlotLayout::sourcesThenDepths;
-const char* const controlIds[] = { "fx_vel_rnd", "fx_vel_rnghi", "fx_vel_rnglo" };
-constexpr int idsPerControl = 5;
+const juce::Identifier velocityTreeType ("MidiFX_Velocity");
+constexpr auto velocitySlotLayout = ModulatedValue::SlotLayout::sourcesThenDepths;
+const char* const velocityControlIds[] = { "fx_vel_rnd", "fx_vel_rnghi", "fx_vel_rnglo" };
+constexpr int velocityIdsPerControl = 5;
 } // namespace
 
 void MidiFxVeloData::buildParameterIds()
 {
-    startIdList (treeType);
+    startIdList (velocityTreeType);
     parameterIds.add ("fx_vel_onoff");
-    for (auto* id : controlIds)
-        addModulatedIds (id, layout);
+    for (auto* id : velocityControlIds)
+        addModulatedIds (id, velocitySlotLayout);
 }
 
 void MidiFxVeloData::setParameterValue (const juce::String& parameterId, float value)
@@ -22,7 +22,7 @@ void MidiFxVeloData::setParameterValue (const juce::String& parameterId, float v
     if (index == 0)
         enabled.exchange (ParameterValue::toSwitch (value));
     else if (index > 0)
-        controls[(index - 1) / idsPerControl]->store ((index - 1) % idsPerControl, value, layout);
+        controls[(index - 1) / velocityIdsPerControl]->store ((index - 1) % velocityIdsPerControl, value, velocitySlotLayout);
 }
 
 void MidiFxVeloData::updateModulationActive (int controlIndex)
@@ -35,7 +35,7 @@ void MidiFxVeloData::storeToValueTree()
 {
     if (state.isValid())
         for (int i = 0; i < 3; ++i)
-            controls[i]->writeTo (state, controlIds[i]);
+            controls[i]->writeTo (state, velocityControlIds[i]);
 }
 
 void MidiFxVeloData::setVelocityCurve (Curve& newCurve)

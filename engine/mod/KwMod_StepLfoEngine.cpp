@@ -5,23 +5,23 @@ namespace
 using NoteRate = KwMod_StepLfoEngine<float>::NoteRate;
 
 constexpr int stepShapes[] = { 0, 1, 2, 3, 6, 9, 7, 10, 12, 13, 15, 14, 17 };
-constexpr float dotted = 0.67f;
-constexpr float triplet = 1.5f;
+constexpr float stepLfoDotted = 0.67f;
+constexpr float stepLfoTriplet = 1.5f;
 
 // The length of one step, from 1/32 to 32 whole notes.
 constexpr NoteRate speedTable[] = {
-    { 32, 1 }, { 16, triplet }, { 32, dotted }, { 16, 1 }, { 8, triplet }, { 16, dotted }, { 8, 1 },
-    { 4, triplet }, { 8, dotted }, { 4, 1 }, { 2, triplet }, { 4, dotted }, { 2, 1 }, { 1, triplet },
-    { 2, dotted }, { 1, 1 }, { 0.5f, triplet }, { 1, dotted }, { 0.5f, 1 }, { 0.25f, triplet },
-    { 0.5f, dotted }, { 0.25f, 1 }, { 0.125f, 1 }, { 0.0625f, 1 }, { 0.03125f, 1 },
+    { 32, 1 }, { 16, stepLfoTriplet }, { 32, stepLfoDotted }, { 16, 1 }, { 8, stepLfoTriplet }, { 16, stepLfoDotted }, { 8, 1 },
+    { 4, stepLfoTriplet }, { 8, stepLfoDotted }, { 4, 1 }, { 2, stepLfoTriplet }, { 4, stepLfoDotted }, { 2, 1 }, { 1, stepLfoTriplet },
+    { 2, stepLfoDotted }, { 1, 1 }, { 0.5f, stepLfoTriplet }, { 1, stepLfoDotted }, { 0.5f, 1 }, { 0.25f, stepLfoTriplet },
+    { 0.5f, stepLfoDotted }, { 0.25f, 1 }, { 0.125f, 1 }, { 0.0625f, 1 }, { 0.03125f, 1 },
 };
 
 // A step's own rate, from 1/64 to 4 whole notes.
 constexpr NoteRate stepRateTable[] = {
-    { 64, 1 }, { 32, triplet }, { 64, dotted }, { 32, 1 }, { 16, triplet }, { 32, dotted }, { 16, 1 },
-    { 8, triplet }, { 16, dotted }, { 8, 1 }, { 4, triplet }, { 8, dotted }, { 4, 1 }, { 2, triplet },
-    { 4, dotted }, { 2, 1 }, { 1, triplet }, { 2, dotted }, { 1, 1 }, { 0.5f, triplet }, { 1, dotted },
-    { 0.5f, 1 }, { 0.25f, triplet }, { 0.5f, dotted }, { 0.25f, 1 },
+    { 64, 1 }, { 32, stepLfoTriplet }, { 64, stepLfoDotted }, { 32, 1 }, { 16, stepLfoTriplet }, { 32, stepLfoDotted }, { 16, 1 },
+    { 8, stepLfoTriplet }, { 16, stepLfoDotted }, { 8, 1 }, { 4, stepLfoTriplet }, { 8, stepLfoDotted }, { 4, 1 }, { 2, stepLfoTriplet },
+    { 4, stepLfoDotted }, { 2, 1 }, { 1, stepLfoTriplet }, { 2, stepLfoDotted }, { 1, 1 }, { 0.5f, stepLfoTriplet }, { 1, stepLfoDotted },
+    { 0.5f, 1 }, { 0.25f, stepLfoTriplet }, { 0.5f, stepLfoDotted }, { 0.25f, 1 },
 };
 
 constexpr int changeLeadSamples = 30;       // a step change is taken this much before the boundary

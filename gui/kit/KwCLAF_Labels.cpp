@@ -43,7 +43,7 @@ namespace
         return boldFont (face, (float) (factor * label.getHeight()));
     }
 
-    juce::Rectangle<float> reducedNonNegative (juce::Rectangle<float> r, float dx, float dy)
+    juce::Rectangle<float> labelReducedNonNegative (juce::Rectangle<float> r, float dx, float dy)
     {
         return { r.getX() + dx, r.getY() + dy,
                  juce::jmax (0.0f, r.getWidth() - 2.0f * dx), juce::jmax (0.0f, r.getHeight() - 2.0f * dy) };
@@ -174,14 +174,14 @@ void KwCLAF_HexaMsliderLabel::drawLabel (juce::Graphics& g, juce::Label& l)
     else if (text == "C") { icon = KwLabelIcons::cornersIn();    r = 0.15f; }
 
     const float h = (float) l.getHeight();
-    KwButtonDrawing::fillFittedPath (g, icon, reducedNonNegative (l.getLocalBounds().toFloat(), 0.15f * h, r * h));
+    KwButtonDrawing::fillFittedPath (g, icon, labelReducedNonNegative (l.getLocalBounds().toFloat(), 0.15f * h, r * h));
 }
 
 void KwCLAF_HexaStepLedLabel::drawLabel (juce::Graphics& g, juce::Label& l)
 {
     const float inset = 0.15f * (float) l.getHeight();
     g.setColour (textColour (l));
-    g.fillEllipse (reducedNonNegative (l.getLocalBounds().toFloat(), inset, inset));
+    g.fillEllipse (labelReducedNonNegative (l.getLocalBounds().toFloat(), inset, inset));
 }
 
 void KwCLAF_InfoSvgLabel::drawLabel (juce::Graphics& g, juce::Label& l)

@@ -4,7 +4,7 @@
 
 namespace
 {
-    juce::Colour colourOf (const juce::Slider& s, int id) { return s.findColour (id); }
+    juce::Colour sliderColourOf (const juce::Slider& s, int id) { return s.findColour (id); }
 
     const juce::PathStrokeType roundedStroke (float thickness)
     {
@@ -24,8 +24,8 @@ void KwCLAF_MSlider::drawLinearSlider (juce::Graphics& g, int x, int y, int widt
                                        float, float, juce::Slider::SliderStyle, juce::Slider& s)
 {
     const bool enabled = s.isEnabled();
-    const auto tc = colourOf (s, juce::Slider::trackColourId);
-    g.fillAll (colourOf (s, juce::Slider::backgroundColourId));
+    const auto tc = sliderColourOf (s, juce::Slider::trackColourId);
+    g.fillAll (sliderColourOf (s, juce::Slider::backgroundColourId));
 
     const float inset = 0.03f * (float) width;
     const juce::Rectangle<float> bar ((float) x + inset, pos, juce::jmax (0.0f, (float) width - 2.0f * inset),
@@ -54,8 +54,8 @@ void KwCLAF_MSlider::drawLinearSlider (juce::Graphics& g, int x, int y, int widt
 void KwCLAF_ProbLFO_ProbSlider::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float pos,
                                                   float, float, juce::Slider::SliderStyle, juce::Slider& s)
 {
-    const auto thumb = colourOf (s, juce::Slider::thumbColourId);
-    g.fillAll (colourOf (s, juce::Slider::backgroundColourId));
+    const auto thumb = sliderColourOf (s, juce::Slider::thumbColourId);
+    g.fillAll (sliderColourOf (s, juce::Slider::backgroundColourId));
     g.setColour (thumb.withAlpha ((juce::uint8) 0x26));
     g.fillRect (juce::Rectangle<float> (0.5f, 0.0f, juce::jmax (0.0f, (float) s.getWidth() - 1.0f), (float) s.getHeight()));
 
@@ -72,11 +72,11 @@ void KwCLAF_ProbLFO_ProbSlider::drawLinearSlider (juce::Graphics& g, int x, int 
 void KwCLAF_Step16StepSlider::drawLinearSlider (juce::Graphics& g, int, int, int, int height, float pos,
                                                 float, float, juce::Slider::SliderStyle, juce::Slider& s)
 {
-    g.fillAll (colourOf (s, juce::Slider::backgroundColourId));
+    g.fillAll (sliderColourOf (s, juce::Slider::backgroundColourId));
     const bool enabled = s.isEnabled();
     const float W = (float) juce::jmax (s.getWidth() - 2, 0), H = (float) juce::jmax (s.getHeight() - 2, 0);
 
-    g.setColour (colourOf (s, juce::Slider::rotarySliderOutlineColourId).brighter (s.isMouseOver() ? 0.3f : 0.0f));
+    g.setColour (sliderColourOf (s, juce::Slider::rotarySliderOutlineColourId).brighter (s.isMouseOver() ? 0.3f : 0.0f));
     g.drawRoundedRectangle (1.0f, 1.0f, W, H, 1.0f, 1.0f);
 
     const float kh = juce::jmax (0.083333f * H, 0.0f);
@@ -103,22 +103,22 @@ void KwCLAF_Step16StepSlider::drawLinearSlider (juce::Graphics& g, int, int, int
             juce::Path p;
             p.startNewSubPath (line.x, cy);
             p.lineTo (line.x, juce::jlimit (1.0f, H + 1.0f, cy - H * amount));
-            g.setColour (KwColourMath::withAlpha (colourOf (s, line.colourId), 0.9f));
+            g.setColour (KwColourMath::withAlpha (sliderColourOf (s, line.colourId), 0.9f));
             g.strokePath (p, juce::PathStrokeType (0.11f * W, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
         }
     }
 
     const juce::Rectangle<float> knob (kx, cy - kh / 2.0f, kw, kh);
-    g.setColour (colourOf (s, juce::Slider::thumbColourId));
+    g.setColour (sliderColourOf (s, juce::Slider::thumbColourId));
     g.fillRoundedRectangle (knob, 1.0f);
-    g.setColour (colourOf (s, juce::Slider::backgroundColourId).darker (0.9f));
+    g.setColour (sliderColourOf (s, juce::Slider::backgroundColourId).darker (0.9f));
     g.drawRoundedRectangle (knob, 1.0f, 0.9f);
 }
 
 void KwCLAF_OctSlider::drawLinearSlider (juce::Graphics& g, int, int, int, int, float, float, float,
                                          juce::Slider::SliderStyle, juce::Slider& s)
 {
-    g.fillAll (colourOf (s, juce::Slider::backgroundColourId));
+    g.fillAll (sliderColourOf (s, juce::Slider::backgroundColourId));
     const int selected = (int) (s.getValue() + 2.0);
     const float sw = (float) s.getWidth(), sh = (float) s.getHeight();
     const float segment = sw * 0.2f, left = (sw - 5.0f * segment) / 2.0f;
@@ -129,21 +129,21 @@ void KwCLAF_OctSlider::drawLinearSlider (juce::Graphics& g, int, int, int, int, 
 
         if (i == selected)
         {
-            g.setColour (colourOf (s, juce::Slider::thumbColourId));
+            g.setColour (sliderColourOf (s, juce::Slider::thumbColourId));
             g.fillRect (inner);
         }
         else
         {
-            g.setColour (colourOf (s, juce::Slider::rotarySliderFillColourId));
+            g.setColour (sliderColourOf (s, juce::Slider::rotarySliderFillColourId));
             g.fillRect (inner);
-            g.setColour (colourOf (s, juce::Slider::rotarySliderOutlineColourId));
+            g.setColour (sliderColourOf (s, juce::Slider::rotarySliderOutlineColourId));
             g.drawRect (inner, 1.0f);
         }
     }
 
     if (s.isMouseOverOrDragging())
     {
-        g.setColour (colourOf (s, juce::Slider::thumbColourId).darker (0.5f).withAlpha ((juce::uint8) 0xb3));
+        g.setColour (sliderColourOf (s, juce::Slider::thumbColourId).darker (0.5f).withAlpha ((juce::uint8) 0xb3));
         g.drawRect (juce::Rectangle<float> (0.0f, 0.0f, sw, sh), 2.0f);
     }
 }
@@ -152,14 +152,14 @@ void KwCLAF_HoriSlider::drawLinearSlider (juce::Graphics& g, int x, int y, int w
                                           float, float, juce::Slider::SliderStyle, juce::Slider& s)
 {
     const bool over = s.isMouseOverOrDragging();
-    g.fillAll (colourOf (s, juce::Slider::backgroundColourId));
+    g.fillAll (sliderColourOf (s, juce::Slider::backgroundColourId));
 
     sliderArea = s.getLocalBounds();
     trackThickness = 0.2f * (float) height;
     trackLine = { (float) x, (float) height / 2.0f, (float) (x + width), (float) height / 2.0f };
 
     const auto stroke = roundedStroke (trackThickness);
-    g.setColour (colourOf (s, juce::Slider::rotarySliderOutlineColourId));
+    g.setColour (sliderColourOf (s, juce::Slider::rotarySliderOutlineColourId));
     strokeLine (g, trackLine, stroke);
 
     const float sw = (float) s.getWidth();
@@ -168,12 +168,12 @@ void KwCLAF_HoriSlider::drawLinearSlider (juce::Graphics& g, int x, int y, int w
     if (! s.isEnabled())
         return;
 
-    g.setColour (KwColourMath::withAlpha (colourOf (s, juce::Slider::trackColourId), 0.7f));
+    g.setColour (KwColourMath::withAlpha (sliderColourOf (s, juce::Slider::trackColourId), 0.7f));
     strokeLine (g, { trackLine.getStart(), thumb }, stroke);
 
     const float d = 2.35f * trackThickness;
     const auto circle = juce::Rectangle<float> (d, d).withCentre (thumb);
-    g.setColour (colourOf (s, juce::Slider::thumbColourId).brighter (over ? 0.5f : 0.0f));
+    g.setColour (sliderColourOf (s, juce::Slider::thumbColourId).brighter (over ? 0.5f : 0.0f));
     g.fillEllipse (circle);
     g.setColour (juce::Colour (0x90292929));
     g.drawEllipse (circle, 1.0f);
@@ -183,13 +183,13 @@ void KwCLAF_MixLevSlider::drawLinearSlider (juce::Graphics& g, int x, int y, int
                                             float, float, juce::Slider::SliderStyle style, juce::Slider& s)
 {
     const bool enabled = s.isEnabled();
-    const auto track = colourOf (s, juce::Slider::trackColourId);
-    g.fillAll (colourOf (s, juce::Slider::backgroundColourId));
+    const auto track = sliderColourOf (s, juce::Slider::trackColourId);
+    g.fillAll (sliderColourOf (s, juce::Slider::backgroundColourId));
 
     const float tw = juce::jlimit (2.0f, 10.0f, 0.13f * (float) width);
     const float cx = (float) x + (float) width / 2.0f;
     const juce::Line<float> trackLineV (cx, (float) (y + height), cx, (float) y);
-    g.setColour (colourOf (s, juce::Slider::rotarySliderOutlineColourId));
+    g.setColour (sliderColourOf (s, juce::Slider::rotarySliderOutlineColourId));
     strokeLine (g, trackLineV, roundedStroke (tw));
 
     const bool horizontal = style == juce::Slider::LinearHorizontal || style == juce::Slider::LinearBar

@@ -6,7 +6,7 @@
 
 namespace
 {
-    juce::Colour colourOf (const juce::Slider& s, int id) { return s.findColour (id); }
+    juce::Colour slotColourOf (const juce::Slider& s, int id) { return s.findColour (id); }
 
     void strokeFitted (juce::Graphics& g, juce::Path path, juce::Rectangle<float> area, float thickness)
     {
@@ -19,12 +19,12 @@ namespace
 
     void drawSlotLabel (juce::Graphics& g, const juce::Slider& s, juce::Rectangle<int> area)
     {
-        g.setColour (colourOf (s, juce::Slider::textBoxTextColourId));
+        g.setColour (slotColourOf (s, juce::Slider::textBoxTextColourId));
         g.setFont (KwButtonDrawing::boldFont ("Numb", 0.955f * (float) area.getHeight()));
         g.drawFittedText (s.getTextValueSuffix(), area, juce::Justification::centred, 1, 0.3f);
     }
 
-    juce::Rectangle<float> reducedNonNegative (juce::Rectangle<float> r, float d)
+    juce::Rectangle<float> slotReducedNonNegative (juce::Rectangle<float> r, float d)
     {
         return { r.getX() + d, r.getY() + d, juce::jmax (0.0f, r.getWidth() - 2.0f * d), juce::jmax (0.0f, r.getHeight() - 2.0f * d) };
     }
@@ -80,20 +80,20 @@ void KwCLAF_ModKnob3::drawRotarySlider (juce::Graphics& g, int x, int y, int wid
     slotInnerProportion = 0.75f;
     const auto sq = slotSquare (s, x, y, width, height);
     const float R = juce::jmin (0.49f * sq.square.getWidth(), 0.49f * sq.square.getHeight());
-    const auto iconArea = reducedNonNegative (sq.square, juce::jmax (0.02f * sq.square.getHeight(), 1.0f));
+    const auto iconArea = slotReducedNonNegative (sq.square, juce::jmax (0.02f * sq.square.getHeight(), 1.0f));
     const bool filled = s.getTextValueSuffix().isNotEmpty() && s.isEnabled();
     const bool hovered = KwKnobGeometry::isHovered (s);
 
-    g.fillAll (colourOf (s, juce::Slider::backgroundColourId));
+    g.fillAll (slotColourOf (s, juce::Slider::backgroundColourId));
 
     if (filled)
     {
-        g.setColour (colourOf (s, juce::Slider::textBoxBackgroundColourId));
+        g.setColour (slotColourOf (s, juce::Slider::textBoxBackgroundColourId));
         g.fillEllipse (iconArea);
         g.setColour (KwColourMath::withAlpha (juce::Colours::white, 0.1f));
         g.drawEllipse (iconArea, 0.8f);
 
-        g.setColour (KwColourMath::withAlpha (colourOf (s, juce::Slider::trackColourId).brighter (0.05f), 0.9f).brighter (0.3f));
+        g.setColour (KwColourMath::withAlpha (slotColourOf (s, juce::Slider::trackColourId).brighter (0.05f), 0.9f).brighter (0.3f));
         g.fillPath (depthPie (sq.centre, 0.77f * R, p, startAngle, endAngle));
 
         const int q = (int) (0.25f * (float) s.getWidth());
@@ -101,14 +101,14 @@ void KwCLAF_ModKnob3::drawRotarySlider (juce::Graphics& g, int x, int y, int wid
     }
     else
     {
-        g.setColour (KwColourMath::withAlpha (colourOf (s, juce::Slider::rotarySliderOutlineColourId),
+        g.setColour (KwColourMath::withAlpha (slotColourOf (s, juce::Slider::rotarySliderOutlineColourId),
                                               s.isEnabled() ? 1.0f : 0.35f));
-        KwButtonDrawing::fillFittedPath (g, addIcon(), reducedNonNegative (iconArea, 1.0f));
+        KwButtonDrawing::fillFittedPath (g, addIcon(), slotReducedNonNegative (iconArea, 1.0f));
     }
 
     if (hovered)
     {
-        g.setColour (colourOf (s, juce::Slider::textBoxOutlineColourId).darker (0.3f));
+        g.setColour (slotColourOf (s, juce::Slider::textBoxOutlineColourId).darker (0.3f));
         strokeFitted (g, knobPaths.cornerMarksLong, s.getLocalBounds().toFloat(), sq.thickness);
     }
 }
@@ -119,13 +119,13 @@ void KwCLAF_ModKnob2::drawRotarySlider (juce::Graphics& g, int x, int y, int wid
     const auto sq = slotSquare (s, x, y, width, height);
     const float R = juce::jmin (0.49f * sq.square.getWidth(), 0.49f * sq.square.getHeight()) * 0.8f;
 
-    g.fillAll (colourOf (s, juce::Slider::backgroundColourId));
-    g.setColour (colourOf (s, juce::Slider::textBoxBackgroundColourId));
-    g.fillEllipse (reducedNonNegative (sq.square, 1.0f));
+    g.fillAll (slotColourOf (s, juce::Slider::backgroundColourId));
+    g.setColour (slotColourOf (s, juce::Slider::textBoxBackgroundColourId));
+    g.fillEllipse (slotReducedNonNegative (sq.square, 1.0f));
 
     if (s.isEnabled())
     {
-        g.setColour (colourOf (s, juce::Slider::trackColourId).brighter (0.05f).brighter (0.2f).withAlpha ((juce::uint8) 0xe6));
+        g.setColour (slotColourOf (s, juce::Slider::trackColourId).brighter (0.05f).brighter (0.2f).withAlpha ((juce::uint8) 0xe6));
         g.fillPath (depthPie (sq.centre, R, p, startAngle, endAngle));
     }
 
@@ -136,7 +136,7 @@ void KwCLAF_ModKnob2::drawRotarySlider (juce::Graphics& g, int x, int y, int wid
 
     if (KwKnobGeometry::isHovered (s))
     {
-        g.setColour (colourOf (s, juce::Slider::textBoxBackgroundColourId));
+        g.setColour (slotColourOf (s, juce::Slider::textBoxBackgroundColourId));
         strokeFitted (g, knobPaths.cornerMarksLong, sq.square, sq.thickness);
     }
 }
@@ -151,9 +151,9 @@ void KwCLAF_SmthSlider::drawRotarySlider (juce::Graphics& g, int, int, int, int,
 {
     const int W = s.getWidth(), H = s.getHeight();
     const int c = juce::jmin (H, (int) (0.57f * (float) H));
-    const auto text = colourOf (s, juce::Slider::textBoxTextColourId);
+    const auto text = slotColourOf (s, juce::Slider::textBoxTextColourId);
 
-    g.fillAll (colourOf (s, juce::Slider::backgroundColourId));
+    g.fillAll (slotColourOf (s, juce::Slider::backgroundColourId));
 
     if (s.isMouseOverOrDragging())
     {

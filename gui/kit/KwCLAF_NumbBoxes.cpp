@@ -6,7 +6,7 @@ namespace
 {
     using KwButtonDrawing::boldFontWithPointHeight;
 
-    juce::Colour colourOf (const juce::Slider& s, int id) { return s.findColour (id); }
+    juce::Colour boxColourOf (const juce::Slider& s, int id) { return s.findColour (id); }
 
     bool hovered (const juce::Slider& s) { return s.isMouseOverOrDragging (false); }
 
@@ -51,7 +51,7 @@ void KwCLAF_NumbBoxSliderNoLabel::drawRotarySlider (juce::Graphics& g, int, int,
     const int t = juce::jmin (1, sh);
     const float W = (float) juce::jmax (sw - 2, 0), H = (float) juce::jmax (sh - 2, 0);
     const bool over = hovered (s);
-    const auto bg = colourOf (s, juce::Slider::backgroundColourId);
+    const auto bg = boxColourOf (s, juce::Slider::backgroundColourId);
     g.fillAll (bg);
 
     if (! s.isEnabled())
@@ -66,15 +66,15 @@ void KwCLAF_NumbBoxSliderNoLabel::drawRotarySlider (juce::Graphics& g, int, int,
 
     if (s.getName() == "Pitch Rnd" || s.getName() == "Diffuse")
     {
-        g.setColour (KwColourMath::withAlpha (colourOf (s, juce::Slider::trackColourId), 0.25f));
+        g.setColour (KwColourMath::withAlpha (boxColourOf (s, juce::Slider::trackColourId), 0.25f));
         g.fillRect (1.0f, 1.0f, juce::jmax (v * W, 0.0f), H);
     }
 
-    g.setColour (colourOf (s, juce::Slider::textBoxTextColourId));
+    g.setColour (boxColourOf (s, juce::Slider::textBoxTextColourId));
     g.setFont (boldFontWithPointHeight ("SemiBold", box.fontFactor * (float) (sh - t)));
     g.drawFittedText (box.text, { 0, t, sw, sh - t }, juce::Justification::centred, 1, 0.3f);
 
-    g.setColour (colourOf (s, juce::Slider::textBoxOutlineColourId).brighter (over ? 0.8f : 0.0f));
+    g.setColour (boxColourOf (s, juce::Slider::textBoxOutlineColourId).brighter (over ? 0.8f : 0.0f));
     strokeRect (g, { 1.0f, 1.0f, W, H }, over ? 3.0f : 1.3f);
 }
 
@@ -83,11 +83,11 @@ void KwCLAF_MinMaxNumbBoxSlider::drawRotarySlider (juce::Graphics& g, int, int, 
 {
     const int sw = s.getWidth(), sh = s.getHeight();
     const bool enabled = s.isEnabled(), over = hovered (s);
-    const auto bg = colourOf (s, juce::Slider::backgroundColourId);
+    const auto bg = boxColourOf (s, juce::Slider::backgroundColourId);
     g.fillAll (bg);
 
     const juce::Rectangle<float> box (0.5f, 0.5f, (float) juce::jmax (sw - 1, 0), (float) juce::jmax (sh - 1, 0));
-    auto fill = colourOf (s, juce::Slider::textBoxOutlineColourId);
+    auto fill = boxColourOf (s, juce::Slider::textBoxOutlineColourId);
 
     if (over && enabled) fill = fill.darker (0.15f);
     if (! enabled)       fill = fill.darker (0.5f);
@@ -98,7 +98,7 @@ void KwCLAF_MinMaxNumbBoxSlider::drawRotarySlider (juce::Graphics& g, int, int, 
     if (! enabled)
         return;
 
-    g.setColour (colourOf (s, juce::Slider::textBoxTextColourId));
+    g.setColour (boxColourOf (s, juce::Slider::textBoxTextColourId));
     g.setFont (boldFontWithPointHeight ("SemiBold", 0.65f * (float) sh));
     g.drawFittedText (s.getTextFromValue (s.getValue()), box.reduced (1.0f).toNearestInt(),
                       juce::Justification::centred, 1, 0.3f);
@@ -114,14 +114,14 @@ void KwCLAF_NoteEchoNumbBox::drawRotarySlider (juce::Graphics& g, int, int, int,
                                                juce::Slider& s)
 {
     const bool enabled = s.isEnabled();
-    g.fillAll (colourOf (s, juce::Slider::backgroundColourId));
-    g.setColour (KwColourMath::withAlpha (colourOf (s, juce::Slider::textBoxTextColourId), enabled ? 1.0f : 0.35f));
+    g.fillAll (boxColourOf (s, juce::Slider::backgroundColourId));
+    g.setColour (KwColourMath::withAlpha (boxColourOf (s, juce::Slider::textBoxTextColourId), enabled ? 1.0f : 0.35f));
     g.setFont (boldFontWithPointHeight ("SemiBold", 0.7f * (float) s.getHeight()));
     g.drawFittedText (s.getTextFromValue (s.getValue()), s.getLocalBounds(), juce::Justification::centred, 1, 0.3f);
 
     if (hovered (s) && enabled)
     {
-        g.setColour (colourOf (s, juce::Slider::rotarySliderOutlineColourId));
+        g.setColour (boxColourOf (s, juce::Slider::rotarySliderOutlineColourId));
         g.drawRect (s.getLocalBounds());
     }
 }
@@ -129,13 +129,13 @@ void KwCLAF_NoteEchoNumbBox::drawRotarySlider (juce::Graphics& g, int, int, int,
 void KwCLAF_ProbSlider::drawRotarySlider (juce::Graphics& g, int, int, int, int, float, float, float, juce::Slider& s)
 {
     const bool over = hovered (s);
-    g.fillAll (colourOf (s, juce::Slider::backgroundColourId).brighter (over ? 0.05f : 0.0f));
+    g.fillAll (boxColourOf (s, juce::Slider::backgroundColourId).brighter (over ? 0.05f : 0.0f));
 
     if (! s.isEnabled())
         return;
 
     const float W = (float) juce::jmax (s.getWidth() - 2, 0), H = (float) juce::jmax (s.getHeight() - 2, 0);
-    g.setColour (colourOf (s, juce::Slider::trackColourId).brighter (over ? 0.2f : 0.0f));
+    g.setColour (boxColourOf (s, juce::Slider::trackColourId).brighter (over ? 0.2f : 0.0f));
     g.fillRect (1.0f, 1.0f, juce::jmax ((float) s.getValue() * W, 0.0f), H);
 }
 
@@ -157,7 +157,7 @@ void KwCLAF_ChainerStepNumbBoxSliderl::drawRotarySlider (juce::Graphics& g, int,
     const int t = juce::jmin (1, sh);
     const float W = (float) juce::jmax (sw - 2, 0), H = (float) juce::jmax (sh - 2, 0);
     const bool over = hovered (s);
-    const auto bg = colourOf (s, juce::Slider::backgroundColourId);
+    const auto bg = boxColourOf (s, juce::Slider::backgroundColourId);
     g.fillAll (bg);
 
     if (W > 0.0f && H > 0.0f)
@@ -170,12 +170,12 @@ void KwCLAF_ChainerStepNumbBoxSliderl::drawRotarySlider (juce::Graphics& g, int,
         return;
     }
 
-    g.setColour (colourOf (s, juce::Slider::textBoxTextColourId));
+    g.setColour (boxColourOf (s, juce::Slider::textBoxTextColourId));
     g.setFont (boldFontWithPointHeight ("SemiBold", 0.65f * (float) (sh - t)));
     g.drawFittedText (KwNumbBoxText::chainerStep ((float) s.getValue()),
                       { 0, t, juce::jmax (sw - (int) (0.17f * (float) sw), 0), sh - t }, juce::Justification::centred, 1, 0.3f);
 
-    g.setColour (colourOf (s, juce::Slider::textBoxOutlineColourId).brighter (over ? 0.8f : 0.0f));
+    g.setColour (boxColourOf (s, juce::Slider::textBoxOutlineColourId).brighter (over ? 0.8f : 0.0f));
     g.strokePath (tagShape, juce::PathStrokeType (over ? 3.0f : 1.3f, juce::PathStrokeType::mitered,
                                                   juce::PathStrokeType::butt));
 }

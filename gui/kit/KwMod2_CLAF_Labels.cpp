@@ -3,20 +3,20 @@
 
 namespace
 {
-    juce::Colour background (const juce::Label& l) { return l.findColour (juce::Label::backgroundColourId); }
-    juce::Colour textColour (const juce::Label& l)  { return l.findColour (juce::Label::textColourId); }
+    juce::Colour modLabelBackground (const juce::Label& l) { return l.findColour (juce::Label::backgroundColourId); }
+    juce::Colour modLabelTextColour (const juce::Label& l)  { return l.findColour (juce::Label::textColourId); }
 
     void drawTextLabel (juce::Graphics& g, juce::Label& l, float factor)
     {
-        g.fillAll (background (l));
-        g.setColour (textColour (l));
+        g.fillAll (modLabelBackground (l));
+        g.setColour (modLabelTextColour (l));
         g.setFont (KwButtonDrawing::boldFont ("SemiBold", factor * (float) l.getHeight()));
         g.drawFittedText (l.getText(), l.getLocalBounds(), l.getJustificationType(), 1, 0.5f);
     }
 
     void frame (juce::Graphics& g, juce::Label& l, juce::uint8 alpha)
     {
-        g.setColour (textColour (l).withAlpha (alpha));
+        g.setColour (modLabelTextColour (l).withAlpha (alpha));
         g.drawRect (l.getLocalBounds().toFloat(), 1.0f);
     }
 }
@@ -32,8 +32,8 @@ void KwMod2_CLAF_ParamLabel::drawLabel (juce::Graphics& g, juce::Label& l)    { 
 
 void KwMod2_CLAF_StepLedLabel::drawLabel (juce::Graphics& g, juce::Label& l)
 {
-    g.fillAll (background (l));
-    frame (g, l, textColour (l).getAlpha());
+    g.fillAll (modLabelBackground (l));
+    frame (g, l, modLabelTextColour (l).getAlpha());
 }
 
 void KwMod2_CLAF_WaveformLabel::drawLabel (juce::Graphics& g, juce::Label& l)
@@ -43,7 +43,7 @@ void KwMod2_CLAF_WaveformLabel::drawLabel (juce::Graphics& g, juce::Label& l)
     const int b = juce::jmax (0, h - 2 * d);
     strokeWidth = juce::jmax (1.0f, (float) b * 0.12f);
 
-    g.fillAll (background (l));
+    g.fillAll (modLabelBackground (l));
 
     auto icon = wavePaths->getLfoIcon (juce::jmax (0, waveNames.indexOf (l.getText())));
     const juce::Rectangle<float> area ((float) d, (float) d, (float) juce::jmax (0, w - 2 * d), (float) b);
@@ -51,7 +51,7 @@ void KwMod2_CLAF_WaveformLabel::drawLabel (juce::Graphics& g, juce::Label& l)
     if (! icon.isEmpty() && ! area.isEmpty())
     {
         icon.scaleToFit (area.getX(), area.getY(), area.getWidth(), area.getHeight(), true);
-        g.setColour (textColour (l));
+        g.setColour (modLabelTextColour (l));
         g.strokePath (icon, juce::PathStrokeType (strokeWidth));
     }
 

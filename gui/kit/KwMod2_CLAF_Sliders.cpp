@@ -13,7 +13,7 @@ namespace
     namespace geo = KwKnobGeometry;
     using KwButtonDrawing::boldFont;
 
-    juce::Colour colourOf (const juce::Slider& s, int id) { return s.findColour (id); }
+    juce::Colour modSliderColourOf (const juce::Slider& s, int id) { return s.findColour (id); }
 
     void drawText (juce::Graphics& g, const juce::String& text, float height, juce::Rectangle<int> area,
                    juce::Justification j, float minScale)
@@ -52,9 +52,9 @@ void KwCLAF_FlatKnob::drawRotarySlider (juce::Graphics& g, int, int, int wa, int
     const bool detent = centreDetentNames->contains (name);
     const bool enabled = s.isEnabled();
     const bool hovered = geo::isHovered (s);
-    const auto track = colourOf (s, juce::Slider::trackColourId);
+    const auto track = modSliderColourOf (s, juce::Slider::trackColourId);
 
-    g.fillAll (colourOf (s, juce::Slider::backgroundColourId));
+    g.fillAll (modSliderColourOf (s, juce::Slider::backgroundColourId));
 
     const int m = juce::jmin (w, h);
     const int K = juce::jmax (0, m - 4);
@@ -100,7 +100,7 @@ void KwCLAF_FlatKnob::drawRotarySlider (juce::Graphics& g, int, int, int wa, int
         g.strokePath (ring, juce::PathStrokeType (1.1f));
     }
 
-    const auto textColour = colourOf (s, juce::Slider::textBoxTextColourId);
+    const auto textColour = modSliderColourOf (s, juce::Slider::textBoxTextColourId);
 
     if (name != "Type")
     {
@@ -144,14 +144,14 @@ void KwMod2_CLAF_NumbBoxSlider::drawRotarySlider (juce::Graphics& g, int, int, i
                                                   juce::Slider& s)
 {
     const int h = s.getHeight();
-    g.fillAll (colourOf (s, juce::Slider::backgroundColourId));
-    g.setColour (colourOf (s, juce::Slider::textBoxTextColourId));
+    g.fillAll (modSliderColourOf (s, juce::Slider::backgroundColourId));
+    g.setColour (modSliderColourOf (s, juce::Slider::textBoxTextColourId));
     drawText (g, textFor (s.getName(), s.getValue(), s.getTextValueSuffix()),
               (s.getName() == "Smth" ? 0.6f : 0.8f) * (float) h, s.getLocalBounds(), juce::Justification::centred, 0.3f);
 
     if (s.isMouseOverOrDragging())
     {
-        g.setColour (KwColourMath::withAlpha (colourOf (s, juce::Slider::trackColourId).brighter (0.5f), 0.3f));
+        g.setColour (KwColourMath::withAlpha (modSliderColourOf (s, juce::Slider::trackColourId).brighter (0.5f), 0.3f));
         g.fillAll();
     }
 }
@@ -205,17 +205,17 @@ void KwMod2_CLAF_NumbBoxSlider2::drawRotarySlider (juce::Graphics& g, int, int, 
     const int w = s.getWidth(), h = s.getHeight();
     const bool over = s.isMouseOverOrDragging();
     strokeWidth = juce::jmax (1.0f, (float) h * 0.09f);
-    g.fillAll (colourOf (s, juce::Slider::backgroundColourId));
+    g.fillAll (modSliderColourOf (s, juce::Slider::backgroundColourId));
 
     const auto box = textFor (s.getName(), s.getValue());
-    g.setColour (colourOf (s, juce::Slider::textBoxTextColourId));
+    g.setColour (modSliderColourOf (s, juce::Slider::textBoxTextColourId));
     drawText (g, box.text, (float) (int) (box.fontFactor * (float) h), s.getLocalBounds(), juce::Justification::centred, 0.3f);
 
     if (w > 0 && h > 0)
     {
         auto frame = cornerBrackets;
         frame.scaleToFit (0.0f, 0.0f, (float) w, (float) h, false);
-        g.setColour (KwColourMath::withAlpha (colourOf (s, juce::Slider::textBoxOutlineColourId), over ? 1.0f : 0.4f));
+        g.setColour (KwColourMath::withAlpha (modSliderColourOf (s, juce::Slider::textBoxOutlineColourId), over ? 1.0f : 0.4f));
         g.strokePath (frame, juce::PathStrokeType (strokeWidth * (over ? 1.8f : 1.0f)));
     }
 }
@@ -223,18 +223,18 @@ void KwMod2_CLAF_NumbBoxSlider2::drawRotarySlider (juce::Graphics& g, int, int, 
 void KwMod2_CLAF_ProbLFO_ProbSlider::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float pos,
                                                        float minPos, float maxPos, juce::Slider::SliderStyle, juce::Slider& s)
 {
-    const auto bg = colourOf (s, juce::Slider::backgroundColourId);
+    const auto bg = modSliderColourOf (s, juce::Slider::backgroundColourId);
     const juce::Rectangle<float> area ((float) x, (float) y, (float) juce::jmax (0, width - 2), (float) height);
     g.fillAll (bg);
     g.setColour (bg);
     g.fillRoundedRectangle (area, 4.0f);
 
-    g.setColour (colourOf (s, juce::Slider::textBoxOutlineColourId));
+    g.setColour (modSliderColourOf (s, juce::Slider::textBoxOutlineColourId));
     g.drawHorizontalLine ((int) minPos, area.getX(), area.getRight());
     g.drawHorizontalLine ((int) maxPos, area.getX(), area.getRight());
 
     const float span = (float) (width - 1);
-    g.setColour (colourOf (s, juce::Slider::trackColourId));
+    g.setColour (modSliderColourOf (s, juce::Slider::trackColourId));
     g.fillRect (juce::Rectangle<float> ((float) x + 0.5f + 0.105f * span, pos, 0.79f * span,
                                         juce::jmax (0.0f, (float) (y + height) - pos)));
     g.drawRect (s.getLocalBounds());

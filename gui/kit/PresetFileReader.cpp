@@ -1,10 +1,11 @@
 #include "gui/kit/PresetFileReader.h"
 
 #include "plugin/StateChunk.h"
+#include "gui/kit/FileNameText.h"
 
 namespace
 {
-juce::String quoted (const juce::File& file) { return "\"" + file.getFileName() + "\""; }
+using FileNameText::quoted;
 } // namespace
 
 juce::String PresetFileReader::textOf (const juce::MemoryBlock& bytes, bool& readable)

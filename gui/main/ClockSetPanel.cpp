@@ -3,13 +3,13 @@
 
 namespace
 {
-    constexpr int captionTextEntry = 111;
+    constexpr int clockCaptionTextEntry = 111;
 }
 
 ClockSetPanel::ClockSetPanel()
 {
     const auto fill = (*palette)[KwColourPalette::panelFill];
-    const auto text = (*palette)[captionTextEntry];
+    const auto text = (*palette)[clockCaptionTextEntry];
 
     addAndMakeVisible (caption);
     caption.setText ("Clock", juce::dontSendNotification);

@@ -2,10 +2,11 @@
 
 #include "gui/kit/KwButtonDrawing.h"
 #include "gui/main/RecLengKnob.h"
+#include "gui/kit/LayoutShare.h"
 
 namespace
 {
-int share (float fraction, int length) { return (int) (fraction * (float) length); }
+using LayoutShare::share;
 } // namespace
 
 KwRecLengCountWndw::KwRecLengCountWndw (const juce::String& text, juce::Colour background, juce::Colour textColourToUse,

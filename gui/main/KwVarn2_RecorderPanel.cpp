@@ -1,10 +1,11 @@
 #include "gui/main/KwVarn2_RecorderPanel.h"
 
 #include "engine/MidiRecData.h"
+#include "gui/kit/LayoutShare.h"
 
 namespace
 {
-int share (float fraction, int length) { return (int) (fraction * (float) length); }
+using LayoutShare::share;
 } // namespace
 
 KwVarn2_RecorderPanel::KwVarn2_RecorderPanel (MidiRecData& data)

@@ -4,8 +4,8 @@
 
 namespace
 {
-// A share of a length: the single-precision product, truncated, never below 0.
-int share (int length, float fraction)
+// A nonNegativeShare of a length: the single-precision product, truncated, never below 0.
+int nonNegativeShare (int length, float fraction)
 {
     return juce::jmax (0, (int) ((float) length * fraction));
 }
@@ -25,11 +25,11 @@ KwVarnolt2_MainPanel::Bands KwVarnolt2_MainPanel::computeBands (int width, int h
 
     if (bottomPanelShown)
     {
-        const int menu = juce::jmin (height, share (height, 0.0375f));
+        const int menu = juce::jmin (height, nonNegativeShare (height, 0.0375f));
         int rest = height - menu;
-        const int sequencer = juce::jmin (rest, share (rest, 0.667f));
+        const int sequencer = juce::jmin (rest, nonNegativeShare (rest, 0.667f));
         rest -= sequencer;
-        const int effects = juce::jmin (rest, share (rest, 0.9f));
+        const int effects = juce::jmin (rest, nonNegativeShare (rest, 0.9f));
 
         b.menuBand = { 0, 0, width, menu };
         b.sequencerMode = { 0, menu, width, sequencer };
@@ -38,11 +38,11 @@ KwVarnolt2_MainPanel::Bands KwVarnolt2_MainPanel::computeBands (int width, int h
     }
     else
     {
-        const int menu = juce::jmin (height, share (height, 0.052875f));
+        const int menu = juce::jmin (height, nonNegativeShare (height, 0.052875f));
         const int rest = height - menu;
 
         b.menuBand = { 0, 0, width, menu };
-        b.sequencerMode = { 0, menu, width, juce::jmin (rest, share (rest, 0.983f)) };
+        b.sequencerMode = { 0, menu, width, juce::jmin (rest, nonNegativeShare (rest, 0.983f)) };
     }
 
     return b;

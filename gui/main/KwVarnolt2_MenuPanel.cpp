@@ -2,25 +2,25 @@
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
 #include "gui/main/KwEditorSizeRules.h"
 #include "gui/main/MainMenuItemId.h"
+#include "gui/kit/ConnectedEdges.h"
 
 namespace
 {
-constexpr int left = juce::Button::ConnectedOnLeft;
-constexpr int right = juce::Button::ConnectedOnRight;
+namespace Edge = ConnectedEdges;
 }
 
 KwVarnolt2_MenuPanel::KwVarnolt2_MenuPanel (juce::ValueTree uiStateTree)
     : uiState (std::move (uiStateTree))
 {
-    setUpButton (versionButton, juce::String ("ver ") + JucePlugin_VersionString, {}, {}, right);
-    setUpButton (menuButton, "Menu", "menu", "Menu", left);
-    setUpButton (presetButton, "Preset", "preset", "Preset", right);
-    setUpButton (previousPresetButton, "<", "preset_left", "Preset Change Arrow", left | right);
-    setUpButton (nextPresetButton, ">", "preset_right", "Preset Change Arrow", left | right);
-    setUpButton (saveButton, "Save", "save", "Overwrites the existing preset", left | right);
-    setUpButton (saveAsButton, "Save As", "saveas", "Saves as a new preset", left);
-    setUpButton (undoButton, "Undo", "undo", "Undo", right);
-    setUpButton (redoButton, "Redo", "redo", "Redo", left);
+    setUpButton (versionButton, juce::String ("ver ") + JucePlugin_VersionString, {}, {}, Edge::right);
+    setUpButton (menuButton, "Menu", "menu", "Menu", Edge::left);
+    setUpButton (presetButton, "Preset", "preset", "Preset", Edge::right);
+    setUpButton (previousPresetButton, "<", "preset_left", "Preset Change Arrow", Edge::left | Edge::right);
+    setUpButton (nextPresetButton, ">", "preset_right", "Preset Change Arrow", Edge::left | Edge::right);
+    setUpButton (saveButton, "Save", "save", "Overwrites the existing preset", Edge::left | Edge::right);
+    setUpButton (saveAsButton, "Save As", "saveas", "Saves as a new preset", Edge::left);
+    setUpButton (undoButton, "Undo", "undo", "Undo", Edge::right);
+    setUpButton (redoButton, "Redo", "redo", "Redo", Edge::left);
     setUpButton (bottomButton, "Bottom", {}, "Show/hide bottom panel", 0);
 
     getButton (versionButton).setInterceptsMouseClicks (false, false);

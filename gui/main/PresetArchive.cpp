@@ -3,12 +3,13 @@
 #include "gui/kit/PresetFileReader.h"
 #include "gui/kit/PresetFileWriter.h"
 #include "plugin/StateChunk.h"
+#include "gui/kit/FileNameText.h"
 
 namespace
 {
 constexpr int deflateLevel = 1;
 
-juce::String quoted (const juce::File& file) { return "\"" + file.getFileName() + "\""; }
+using FileNameText::quoted;
 } // namespace
 
 bool PresetArchive::writeToStream (juce::OutputStream& out, const juce::XmlElement& document,

@@ -7,12 +7,13 @@
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
 #include <cmath>
+#include "gui/kit/LayoutShare.h"
 
 namespace
 {
-constexpr float cornerSize = 4.0f;
+constexpr float mainPanelCornerSize = 4.0f;
 
-int share (float fraction, int length) { return (int) (fraction * (float) length); }
+using LayoutShare::share;
 } // namespace
 
 KwMidiFX_MainPanel::KwMidiFX_MainPanel (Kwvarnolt2_freeAudioProcessor& processor)
@@ -138,11 +139,11 @@ void KwMidiFX_MainPanel::resized()
 
     frameArea = { (float) (m - 4), (float) e, (float) (w + 8), (float) h };
     framePath.clear();
-    framePath.addRoundedRectangle (frameArea, cornerSize);
+    framePath.addRoundedRectangle (frameArea, mainPanelCornerSize);
 
     const float tabHeight = (float) h - juce::jmin ((float) h, 0.65f * (float) h);
     tabArea = { frameArea.getRight(), (float) e, juce::jmax (0.0f, 0.025f * frameArea.getWidth()), tabHeight };
-    framePath.addRoundedRectangle (tabArea, cornerSize);
+    framePath.addRoundedRectangle (tabArea, mainPanelCornerSize);
 
     const auto frameBounds = framePath.getBounds();
     wheelArea = { juce::roundToInt (frameBounds.getX()), juce::roundToInt (frameBounds.getY()),
@@ -165,7 +166,7 @@ void KwMidiFX_MainPanel::resized()
     const int end = W - (m - 4);
     const juce::Rectangle<float> box ((float) juce::jmin (end, start), (float) e, (float) juce::jmax (0, end - start), (float) h);
     recorderPath.clear();
-    recorderPath.addRoundedRectangle (box, cornerSize);
+    recorderPath.addRoundedRectangle (box, mainPanelCornerSize);
 
     const auto inner = box.reduced (5.0f);
     recorderArea = { juce::roundToInt (inner.getX()), juce::roundToInt (inner.getY()),

@@ -1,10 +1,11 @@
 #include "gui/midifx/KwMidiFX_Oct.h"
 
 #include "engine/midifx/MidiFxOctData.h"
+#include "gui/kit/LayoutShare.h"
 
 namespace
 {
-int share (float fraction, int length) { return (int) (fraction * (float) length); }
+using LayoutShare::share;
 } // namespace
 
 KwMidiFX_Oct::KwMidiFX_Oct (MidiFxOctData& octaveData)

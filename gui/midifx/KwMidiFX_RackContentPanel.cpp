@@ -3,6 +3,7 @@
 #include "gui/midifx/KwMidiFX_MainPanel.h"
 #include "gui/midifx/MidiFxUnitFactory.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
+#include "gui/kit/LayoutShare.h"
 
 namespace
 {
@@ -13,7 +14,7 @@ constexpr MidiFxUnitType::Index constructionOrder[] = {
     KwMidiFX_MainEngine::midiCc,     KwMidiFX_MainEngine::midiController, KwMidiFX_MainEngine::noteEcho
 };
 
-int share (float fraction, int length) { return (int) (fraction * (float) length); }
+using LayoutShare::share;
 } // namespace
 
 KwMidiFX_RackContentPanel::KwMidiFX_RackContentPanel (Kwvarnolt2_freeAudioProcessor& processor)

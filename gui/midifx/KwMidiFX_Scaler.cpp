@@ -1,10 +1,11 @@
 #include "gui/midifx/KwMidiFX_Scaler.h"
 
 #include "engine/midifx/MidiFxScaleData.h"
+#include "gui/kit/LayoutShare.h"
 
 namespace
 {
-int share (float fraction, int length) { return (int) (fraction * (float) length); }
+using LayoutShare::share;
 } // namespace
 
 KwMidiFX_Scaler::KwMidiFX_Scaler (juce::ValueTree scaleStateTree, MidiFxScaleData& scaleDataModel)

@@ -2,10 +2,11 @@
 
 #include "engine/midifx/MidiFxTranspData.h"
 #include "gui/main/MidiNoteName.h"
+#include "gui/kit/LayoutShare.h"
 
 namespace
 {
-int share (float fraction, int length) { return (int) (fraction * (float) length); }
+using LayoutShare::share;
 } // namespace
 
 KwMidiFX_Transp::KwMidiFX_Transp (MidiFxTranspData& transposeData, juce::ValueTree midiMapSettings)

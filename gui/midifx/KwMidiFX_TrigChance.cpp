@@ -3,10 +3,11 @@
 #include "engine/midifx/MidiFxNoteChanceData.h"
 #include "gui/midifx/MidiFxNumberControls.h"
 #include "gui/midifx/MidiFxValueTexts.h"
+#include "gui/kit/LayoutShare.h"
 
 namespace
 {
-int share (float fraction, int length) { return (int) (fraction * (float) length); }
+using LayoutShare::share;
 
 const char* const boxIds[] = { "fx_chance_ch", "fx_chance_tarhi", "fx_chance_tarlo" };
 } // namespace

@@ -9,13 +9,14 @@
 #include "plugin/PluginSettingState.h"
 
 #include <cmath>
+#include "gui/kit/LayoutShare.h"
 
 namespace
 {
 constexpr float cornerSize = 4.0f;
 const juce::Colour dropHighlightColour (0xe6e6e054);
 
-int share (float fraction, int length) { return (int) (fraction * (float) length); }
+using LayoutShare::share;
 
 void styleHeaderButton (juce::TextButton& button, juce::Colour on, juce::Colour off, juce::Colour textOff, juce::Colour textOn)
 {

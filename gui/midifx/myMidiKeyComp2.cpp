@@ -1,10 +1,11 @@
 #include "gui/midifx/myMidiKeyComp2.h"
 
 #include "gui/midifx/KwMidiFX_Transp.h"
+#include "gui/kit/LayoutShare.h"
 
 namespace
 {
-int share (float fraction, int length) { return (int) (fraction * (float) length); }
+using LayoutShare::share;
 } // namespace
 
 myMidiKeyComp2::myMidiKeyComp2()

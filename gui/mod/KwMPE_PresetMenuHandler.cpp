@@ -6,6 +6,7 @@
 #include "gui/mod/KwMod2_MpePanel.h"
 #include "plugin/PluginSettingState.h"
 #include "plugin/StateChunk.h"
+#include "gui/kit/FileNameText.h"
 
 namespace
 {
@@ -15,10 +16,7 @@ PluginSettingState* settingsAbove (const juce::Component& component)
     return editor != nullptr ? dynamic_cast<PluginSettingState*> (editor->getAudioProcessor()) : nullptr;
 }
 
-juce::String quoted (const juce::File& file)
-{
-    return "\"" + file.getFileName() + "\"";
-}
+using FileNameText::quoted;
 
 // The document of a preset file: an existing file of bounded size holding UTF-8 XML.
 std::unique_ptr<juce::XmlElement> readPresetDocument (const juce::File& file, juce::String& problem)

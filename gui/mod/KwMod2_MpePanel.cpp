@@ -1,13 +1,11 @@
 #include "gui/mod/KwMod2_MpePanel.h"
 #include "gui/kit/KwButtonColours.h"
 #include "gui/kit/KwEditorBase.h"
+#include "gui/mod/ModPageLayout.h"
 
 namespace
 {
-int truncated (float value) noexcept
-{
-    return (int) value;
-}
+using ModPageLayout::truncated;
 
 // The rectangle between two x positions and two y positions (sizes below 0 become 0).
 juce::Rectangle<int> between (int left, int top, int right, int bottom)

@@ -6,7 +6,7 @@
 
 namespace
 {
-const juce::Identifier treeType ("numbsliders");
+const juce::Identifier stepControlsTreeType ("numbsliders");
 const juce::Identifier speedAttribute ("spd"), startAttribute ("start"), sizeAttribute ("size"),
     rateModeAttribute ("stepratemode"), swingAttribute ("swing");
 
@@ -172,7 +172,7 @@ KwStepLfo_ControlPanel::ActiveRange KwStepLfo_ControlPanel::getActiveRange() con
 //==============================================================================
 void KwStepLfo_ControlPanel::resetStateTree()
 {
-    stateTree = juce::ValueTree (treeType);
+    stateTree = juce::ValueTree (stepControlsTreeType);
     stateTree.setProperty (speedAttribute, defaultSpeed, nullptr);
     stateTree.setProperty (startAttribute, defaultStart, nullptr);
     stateTree.setProperty (sizeAttribute, defaultSize, nullptr);

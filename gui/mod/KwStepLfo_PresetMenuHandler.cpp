@@ -6,7 +6,7 @@
 
 namespace
 {
-PluginSettingState* settingsAbove (const juce::Component& component)
+PluginSettingState* stepLfoSettingsAbove (const juce::Component& component)
 {
     auto* editor = component.findParentComponentOfClass<KwEditorBase>();
     return editor != nullptr ? dynamic_cast<PluginSettingState*> (editor->getAudioProcessor()) : nullptr;
@@ -20,7 +20,7 @@ KwStepLfo_PresetMenuHandler::KwStepLfo_PresetMenuHandler (KwMod_StepLfoPanel& ow
     presets.getPresetFolder = [this] { return getPresetFolder(); };
     presets.storePresetFolder = [this] (const juce::File& folder)
     {
-        if (auto* settings = settingsAbove (ownerPanel))
+        if (auto* settings = stepLfoSettingsAbove (ownerPanel))
         {
             settings->stepLfoPresetFolder = folder;
             settings->saveSettings();
@@ -47,7 +47,7 @@ KwStepLfo_PresetMenuHandler::~KwStepLfo_PresetMenuHandler() = default;
 
 juce::File KwStepLfo_PresetMenuHandler::getPresetFolder() const
 {
-    auto* settings = settingsAbove (ownerPanel);
+    auto* settings = stepLfoSettingsAbove (ownerPanel);
     return settings != nullptr ? settings->stepLfoPresetFolder : juce::File();
 }
 

@@ -6,7 +6,7 @@
 
 namespace
 {
-const juce::Identifier treeType ("stepwave");
+const juce::Identifier stepWaveTreeType ("stepwave");
 const juce::String ampStem ("wf_step");
 const juce::String waveStem ("wf_wave");
 constexpr double defaultAmplitude = 0.0;
@@ -159,7 +159,7 @@ IndexSlider* KwStepLfo_StepPanel::findStepSlider (juce::Point<int> position) con
 //==============================================================================
 void KwStepLfo_StepPanel::resetStateTree()
 {
-    stateTree = juce::ValueTree (treeType);
+    stateTree = juce::ValueTree (stepWaveTreeType);
 
     for (int i = 0; i < numSteps; ++i)
     {

@@ -6,7 +6,7 @@
 
 namespace
 {
-const juce::Identifier treeType ("steprate");
+const juce::Identifier stepRateTreeType ("steprate");
 const juce::String menuStem ("rate_mode1_step");
 const juce::String knobStem ("rate_mode2_step");
 constexpr int defaultMenuId = 1;
@@ -162,7 +162,7 @@ void KwStepLfo_StepRatePanel::setStepRate (int step, float r, bool randomise)
 //==============================================================================
 void KwStepLfo_StepRatePanel::resetStateTree()
 {
-    stateTree = juce::ValueTree (treeType);
+    stateTree = juce::ValueTree (stepRateTreeType);
 
     for (int i = 0; i < numSteps; ++i)
     {

@@ -1,12 +1,10 @@
 #include "gui/mod/KwVarn2_ModMainPanel.h"
 #include "gui/mod/ModPollingGate.h"
+#include "gui/mod/ModPageLayout.h"
 
 namespace
 {
-int truncated (int size, float fraction) noexcept
-{
-    return (int) ((float) size * fraction);
-}
+using ModPageLayout::truncated;
 } // namespace
 
 KwVarn2_ModMainPanel::KwVarn2_ModMainPanel (const juce::ValueTree& uiState, const std::atomic<float>* publishedValues)

@@ -1,12 +1,10 @@
 #include "gui/mod/KwVarn2_ModUnitPanel.h"
 #include "gui/main/KwVarn2_SeqModeMainPanel.h"
+#include "gui/mod/ModPageLayout.h"
 
 namespace
 {
-int truncated (int size, float fraction) noexcept
-{
-    return (int) ((float) size * fraction);
-}
+using ModPageLayout::truncated;
 } // namespace
 
 KwVarn2_ModUnitPanel::KwVarn2_ModUnitPanel (int index)

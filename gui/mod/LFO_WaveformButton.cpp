@@ -18,8 +18,8 @@ int connectedEdges (int index)
     return edges;
 }
 
-const juce::Colour darkPanel (0xff1e2123);
-const juce::Colour lfoBlue (0xff0073a8);
+const juce::Colour waveButtonPanel (0xff1e2123);
+const juce::Colour waveButtonBlue (0xff0073a8);
 } // namespace
 
 LFO_WaveformButton::LFO_WaveformButton()
@@ -35,9 +35,9 @@ LFO_WaveformButton::LFO_WaveformButton()
         b.setToggleState (false, juce::dontSendNotification);
         b.setTooltip ("Waveform: Changes the LFO waveform");
         b.setOpaque (true);
-        b.setColour (juce::TextButton::buttonOnColourId, lfoBlue);
-        b.setColour (juce::TextButton::buttonColourId, darkPanel);
-        b.setColour (juce::TextButton::textColourOnId, darkPanel);
+        b.setColour (juce::TextButton::buttonOnColourId, waveButtonBlue);
+        b.setColour (juce::TextButton::buttonColourId, waveButtonPanel);
+        b.setColour (juce::TextButton::textColourOnId, waveButtonPanel);
         b.addListener (this);
         b.setConnectedEdges (connectedEdges (i));
     }
@@ -89,9 +89,9 @@ void LFO_WaveformButton::applyAccentColour()
     for (auto& b : buttons)
     {
         b.setColour (juce::TextButton::buttonOnColourId, accentColour);
-        b.setColour (juce::TextButton::buttonColourId, darkPanel);
-        b.setColour (juce::TextButton::textColourOffId, lfoBlue);
-        b.setColour (juce::TextButton::textColourOnId, darkPanel);
+        b.setColour (juce::TextButton::buttonColourId, waveButtonPanel);
+        b.setColour (juce::TextButton::textColourOffId, waveButtonBlue);
+        b.setColour (juce::TextButton::textColourOnId, waveButtonPanel);
     }
 }
 
@@ -153,5 +153,5 @@ void LFO_WaveformButton::resized()
 
 void LFO_WaveformButton::paint (juce::Graphics& g)
 {
-    g.fillAll (darkPanel);
+    g.fillAll (waveButtonPanel);
 }

@@ -3,22 +3,15 @@
 #include "gui/mod/ModRateText.h"
 #include "engine/mod/KwMod2_EngineBase.h"
 #include "engine/mod/KwMod_LfoEngine.h"
+#include "gui/mod/ModPageLayout.h"
 
 namespace
 {
 const juce::Colour lfoBlue (0xff0073a8);
 const juce::Colour darkPanel (0xff1e2123);
 
-int truncated (float value) noexcept
-{
-    return (int) value;
-}
-
-// The rectangle spanning a to b horizontally and c to d vertically (empty when reversed).
-juce::Rectangle<int> span (int a, int b, int c, int d)
-{
-    return { juce::jmin (a, b), juce::jmin (c, d), juce::jmax (0, b - a), juce::jmax (0, d - c) };
-}
+using ModPageLayout::truncated;
+using ModPageLayout::span;
 } // namespace
 
 LfoUnitPanel::LfoUnitPanel (ModLfoData& lfoData) : waveDisplay (*this, lfoBlue)

@@ -11,6 +11,11 @@ inline int truncated (int length, float factor) noexcept
     return (int) ((float) length * factor);
 }
 
+inline int truncated (float value) noexcept
+{
+    return (int) value;
+}
+
 // The rectangle from x a to b and y c to d: it starts at the smaller edge and is empty
 // when an edge lies before its partner.
 inline juce::Rectangle<int> span (int a, int b, int c, int d) noexcept

@@ -3,13 +3,11 @@
 #include "gui/kit/PresetFileWriter.h"
 #include "gui/kit/PresetFolderMenu.h"
 #include "plugin/StateChunk.h"
+#include "gui/kit/FileNameText.h"
 
 namespace
 {
-juce::String quoted (const juce::File& file)
-{
-    return "\"" + file.getFileName() + "\"";
-}
+using FileNameText::quoted;
 
 // The text of a preset file: only an existing file of bounded size holding well-formed
 // UTF-8 (with or without its byte-order mark).

@@ -5,7 +5,7 @@ const char* const AcidSeq_ButtonModUnit::parameterStems[numPairs] = { "seq_oct",
 
 namespace
 {
-    const char* const labelTexts[AcidSeq_ButtonModUnit::numPairs] = { "Oct", "Acc", "Sld", "Prob" };
+    const char* const pairLabelTexts[AcidSeq_ButtonModUnit::numPairs] = { "Oct", "Acc", "Sld", "Prob" };
 }
 
 AcidSeq_ButtonModUnit::AcidSeq_ButtonModUnit()
@@ -16,7 +16,7 @@ AcidSeq_ButtonModUnit::AcidSeq_ButtonModUnit()
     {
         auto& label = labels[k];
         addAndMakeVisible (label);
-        label.setText (labelTexts[k], juce::dontSendNotification);
+        label.setText (pairLabelTexts[k], juce::dontSendNotification);
         label.setEditable (false);
         label.setLookAndFeel (&labelFace.get());
         label.setJustificationType (juce::Justification::centred);

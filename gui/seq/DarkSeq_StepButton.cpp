@@ -1,5 +1,6 @@
 #include "gui/seq/DarkSeq_StepButton.h"
 #include "gui/seq/StepColumnLayout.h"
+#include "gui/kit/ConnectedEdges.h"
 
 namespace
 {
@@ -11,17 +12,16 @@ namespace
         int connectedEdges;
     };
 
-    constexpr int left = juce::Button::ConnectedOnLeft, right = juce::Button::ConnectedOnRight;
-    constexpr int top = juce::Button::ConnectedOnTop, bottom = juce::Button::ConnectedOnBottom;
+    namespace Edge = ConnectedEdges;
 
     const Choice choices[2 * DarkSeq_StepButton::numChoices] =
     {
-        { "On", "This step will be triggered", 1000, right | bottom },
-        { "Off", "This step will not be triggered", 1000, right | top | bottom },
-        { "Skip", "This step will be skipped", 1000, right | top },
-        { "Cont", "Normal step", 1001, left | bottom },
-        { "Jump", "Jump step", 1001, left | top | bottom },
-        { "Stop", "Sequencer will stop here", 1001, left | top },
+        { "On", "This step will be triggered", 1000, Edge::right | Edge::bottom },
+        { "Off", "This step will not be triggered", 1000, Edge::right | Edge::top | Edge::bottom },
+        { "Skip", "This step will be skipped", 1000, Edge::right | Edge::top },
+        { "Cont", "Normal step", 1001, Edge::left | Edge::bottom },
+        { "Jump", "Jump step", 1001, Edge::left | Edge::top | Edge::bottom },
+        { "Stop", "Sequencer will stop here", 1001, Edge::left | Edge::top },
     };
 }
 

@@ -4,7 +4,7 @@
 
 namespace
 {
-    using Control = SeqCtrlStripBase::Control;
+    using StripControl = SeqCtrlStripBase::Control;
     using TextOf = juce::String (*) (double);
 
     struct ControlInfo
@@ -15,7 +15,7 @@ namespace
         TextOf text;   // none: the framework's own text of the value
     };
 
-    const ControlInfo& infoOf (Control c)
+    const ControlInfo& infoOf (StripControl c)
     {
         static const ControlInfo infos[] =
         {

@@ -1,5 +1,6 @@
 #include "gui/seq/Step16Seq_StepActUnit.h"
 #include "gui/seq/StepColumnLayout.h"
+#include "gui/kit/ConnectedEdges.h"
 
 namespace
 {
@@ -12,20 +13,19 @@ namespace
         int connectedEdges;
     };
 
-    constexpr int left = juce::Button::ConnectedOnLeft, right = juce::Button::ConnectedOnRight;
-    constexpr int top = juce::Button::ConnectedOnTop, bottom = juce::Button::ConnectedOnBottom;
+    namespace Edge = ConnectedEdges;
 
     // Two columns of four that read as one block.
     const ActionButton actions[Step16Seq_StepActUnit::numActions] =
     {
-        { "x1", "Normal", right | bottom },
-        { "/2", divideRepeatTooltip, right | top | bottom },
-        { "/3", divideRepeatTooltip, right | top | bottom },
-        { "/4", divideRepeatTooltip, right | top },
-        { "M", "Mute", left | bottom },
-        { "S", "Skip", left | top | bottom },
-        { "<", "Reverse: The seqwuncer will change the running direction to backward after plays this step", left | top | bottom },
-        { "R", "Reset: The sequencer back to the start step. This step will not be triggered.", left | top },
+        { "x1", "Normal", Edge::right | Edge::bottom },
+        { "/2", divideRepeatTooltip, Edge::right | Edge::top | Edge::bottom },
+        { "/3", divideRepeatTooltip, Edge::right | Edge::top | Edge::bottom },
+        { "/4", divideRepeatTooltip, Edge::right | Edge::top },
+        { "M", "Mute", Edge::left | Edge::bottom },
+        { "S", "Skip", Edge::left | Edge::top | Edge::bottom },
+        { "<", "Reverse: The seqwuncer will change the running direction to backward after plays this step", Edge::left | Edge::top | Edge::bottom },
+        { "R", "Reset: The sequencer back to the start step. This step will not be triggered.", Edge::left | Edge::top },
     };
 }
 
