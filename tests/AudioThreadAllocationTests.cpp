@@ -46,8 +46,12 @@ void operator delete[] (void* p, std::size_t) noexcept { std::free (p); }
 TEST (AudioThreadAllocation, CounterSeesAllocations)
 {
     CountAllocations counter;
-    auto* value = new int (3);
+    // Both pointers are kept in volatile variables: an optimiser may otherwise leave
+    // out an allocation whose memory nothing reads.
+    int* volatile value = new int (3);
     std::vector<int> list (100);
+    int* volatile listData = list.data();
+    (void) listData;
     delete value;
     EXPECT_EQ (counter.count(), 2);
 }
