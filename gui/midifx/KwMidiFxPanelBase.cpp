@@ -245,6 +245,18 @@ juce::ValueTree KwMidiFxPanelBase::createUnitState()
     return tree;
 }
 
+void KwMidiFxPanelBase::addContentLabel (juce::Label& label, const juce::String& text, juce::Justification justification,
+                                         juce::Colour background, juce::Colour textColour)
+{
+    contentLayer.addAndMakeVisible (label);
+    label.setText (text, juce::dontSendNotification);
+    label.setLookAndFeel (&labelLook.get());
+    label.setJustificationType (justification);
+    label.setColour (juce::Label::backgroundColourId, background);
+    label.setColour (juce::Label::textColourId, textColour);
+    label.setOpaque (true);
+}
+
 void KwMidiFxPanelBase::showPresetName (const juce::String& name)
 {
     unitLabel.setText (name, juce::dontSendNotification);
