@@ -242,13 +242,29 @@ TEST (VelocityCurveEditor, ADraggedPointsCentreStaysInsideTheField)
     }
 }
 
+namespace
+{
+// A velocity unit of 400 x 200 bound to a processor of its own.
+struct VeloUnitRig
+{
+    VeloUnitRig()
+    {
+        unit.attachParameters (processor.getValueTreeState());
+        unit.setBounds (0, 0, 400, 200);
+    }
+
+    Kwvarnolt2_freeAudioProcessor processor;
+    KwMidiFX_Velo unit { processor.veloCurveTree, processor.undoManager, processor.midiFxVeloData };
+    KwEnvPointsControlField& field = unit.curveEditor();
+};
+} // namespace
+
 TEST (VelocityUnit, ItsBoxesCurveAndStateFollowInitialiseLoadAndPower)
 {
-    Kwvarnolt2_freeAudioProcessor processor;
-    KwMidiFX_Velo unit (processor.veloCurveTree, processor.undoManager, processor.midiFxVeloData);
-    unit.attachParameters (processor.getValueTreeState());
-    unit.setBounds (0, 0, 400, 200);
-    auto& field = unit.curveEditor();
+    VeloUnitRig rig;
+    auto& processor = rig.processor;
+    auto& unit = rig.unit;
+    auto& field = rig.field;
 
     auto texts = [&unit] { return unit.rndBox.box.getTextFromValue (unit.rndBox.box.getValue()) + " "
                                   + unit.rangeBoxes[0].box.getTextFromValue (unit.rangeBoxes[0].box.getValue()) + " "
@@ -288,12 +304,9 @@ TEST (VelocityUnit, ItsBoxesCurveAndStateFollowInitialiseLoadAndPower)
 
 TEST (VelocityUnit, ADrawnCurveReachesTheEffectOnceDrawingStops)
 {
-    Kwvarnolt2_freeAudioProcessor processor;
-    KwMidiFX_Velo unit (processor.veloCurveTree, processor.undoManager, processor.midiFxVeloData);
-    unit.attachParameters (processor.getValueTreeState());
-    unit.setBounds (0, 0, 400, 200);
-    auto& field = unit.curveEditor();
-    auto& model = processor.midiFxVeloData;
+    VeloUnitRig rig;
+    auto& field = rig.field;
+    auto& model = rig.processor.midiFxVeloData;
 
     // A break point at half the input and a quarter of the output.
     field.addPointAt (field.getLocalBounds().getRelativePoint (0.5f, 0.75f));
@@ -312,24 +325,6 @@ TEST (VelocityUnit, ADrawnCurveReachesTheEffectOnceDrawingStops)
     }
 }
 
-namespace
-{
-// The velocities of the note-ons in the first track of a MIDI file, in order.
-std::vector<int> playedVelocities (const juce::File& midiFile)
-{
-    juce::FileInputStream stream (midiFile);
-    juce::MidiFile file;
-    std::vector<int> velocities;
-    if (! file.readFrom (stream) || file.getNumTracks() < 1)
-        return velocities;
-
-    const auto& track = *file.getTrack (0);
-    for (int i = 0; i < track.getNumEvents(); ++i)
-        if (track.getEventPointer (i)->message.isNoteOn())
-            velocities.push_back (track.getEventPointer (i)->message.getVelocity());
-    return velocities;
-}
-} // namespace
 
 TEST (VelocityUnitThroughTheVst2Entry, ACurveDrawnInTheEditorChangesTheVelocitiesPlayed)
 {
@@ -367,7 +362,10 @@ TEST (VelocityUnitThroughTheVst2Entry, ACurveDrawnInTheEditorChangesTheVelocitie
         arguments.addArray (clicks);
         const auto run = runHost (arguments, { "DISPLAY=" + display.name() });
         EXPECT_EQ (run.exitCode, 0) << run.output;
-        return playedVelocities (midiFile.getFile());
+        std::vector<int> velocities;
+        for (const auto& noteOn : playedNoteOns (midiFile.getFile()))
+            velocities.push_back (noteOn.getVelocity());
+        return velocities;
     };
 
     // The editor hands the drawn diagonal over: velocities as the sequencer plays them.

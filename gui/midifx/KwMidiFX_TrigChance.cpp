@@ -64,15 +64,7 @@ void KwMidiFX_TrigChance::attachParameters (juce::AudioProcessorValueTreeState& 
 void KwMidiFX_TrigChance::paint (juce::Graphics& g)
 {
     g.fillAll ((*palette)[111]);
-    paintUnitBackground (g);
-
-    if (! unitBackdrop.isEmpty())
-    {
-        g.setColour ((*palette)[112]);
-        g.fillPath (unitBackdrop);
-    }
-
-    paintDropHighlight (g);
+    paintUnitWithPlates (g, unitBackdrop);
 }
 
 void KwMidiFX_TrigChance::resized()

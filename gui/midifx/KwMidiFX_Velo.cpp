@@ -62,15 +62,7 @@ void KwMidiFX_Velo::attachParameters (juce::AudioProcessorValueTreeState& state)
 void KwMidiFX_Velo::paint (juce::Graphics& g)
 {
     g.fillAll ((*palette)[111]);
-    paintUnitBackground (g);
-
-    if (! isMinimised() && ! unitBackdrop.isEmpty())
-    {
-        g.setColour ((*palette)[112]);
-        g.fillPath (unitBackdrop);
-    }
-
-    paintDropHighlight (g);
+    paintUnitWithPlates (g, unitBackdrop);
 }
 
 void KwMidiFX_Velo::resized()

@@ -203,6 +203,19 @@ void KwMidiFxPanelBase::paintUnitBackground (juce::Graphics& g)
     }
 }
 
+void KwMidiFxPanelBase::paintUnitWithPlates (juce::Graphics& g, const juce::Path& plates)
+{
+    paintUnitBackground (g);
+
+    if (! plates.isEmpty())
+    {
+        g.setColour ((*palette)[112]);
+        g.fillPath (plates);
+    }
+
+    paintDropHighlight (g);
+}
+
 void KwMidiFxPanelBase::paintDropHighlight (juce::Graphics& g)
 {
     if (! dragHover)

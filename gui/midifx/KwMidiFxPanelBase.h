@@ -95,6 +95,9 @@ public:
     void layoutHeader();
     void paintUnitBackground (juce::Graphics& g);
     void paintDropHighlight (juce::Graphics& g);
+    // The painting of most units: the frame's background, the plates behind the unit's
+    // widget groups (palette entry 112; empty while minimised), the drop highlight.
+    void paintUnitWithPlates (juce::Graphics& g, const juce::Path& plates);
     void loadHeaderState (const juce::ValueTree& tree);
     void attachPowerButton (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId);
     // Minimise off, then power on, both as clicks.

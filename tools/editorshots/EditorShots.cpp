@@ -316,15 +316,23 @@ void showEnvelopeWindow (Editor& editor)
     bar.repaint();
 }
 
+// The effect unit of a kind in the rack (put first if it was not there), switched on.
+template <typename Unit>
+Unit& unitSwitchedOnInRack (Editor& editor)
+{
+    auto& rack = *editor.getMainPanel()->fxPanel.rackContent;
+    auto& unit = dynamic_cast<Unit&> (rack.getUnitPanel (Unit::typeIndex));
+    if (rack.units.indexOf (&unit) < 0)
+        rack.insertUnit (Unit::typeIndex, 0);
+    if (! unit.isPoweredOn())
+        unit.powerButton.triggerClick();
+    return unit;
+}
+
 // The scale unit first in the rack, switched on, with a minor scale on D.
 void showScaleUnit (Editor& editor)
 {
-    auto& rack = *editor.getMainPanel()->fxPanel.rackContent;
-    auto& unit = dynamic_cast<KwMidiFX_Scaler&> (rack.getUnitPanel (KwMidiFX_Scaler::typeIndex));
-    if (rack.units.indexOf (&unit) < 0)
-        rack.insertUnit (KwMidiFX_Scaler::typeIndex, 0);
-    if (! unit.isPoweredOn())
-        unit.powerButton.triggerClick();
+    auto& unit = unitSwitchedOnInRack<KwMidiFX_Scaler> (editor);
     unit.rootKnob.mainKnob.setValue (2.0, juce::sendNotificationSync);
     unit.mapEditor.parseScaleMap ("SCALE:0 0 2 3 3 5 5 7 8 8 10 -1");
     runMessageLoopFor (100);
@@ -334,12 +342,7 @@ void showScaleUnit (Editor& editor)
 // smoothed by curve points, random amount and range set.
 void showVelocityUnit (Editor& editor)
 {
-    auto& rack = *editor.getMainPanel()->fxPanel.rackContent;
-    auto& unit = dynamic_cast<KwMidiFX_Velo&> (rack.getUnitPanel (KwMidiFX_Velo::typeIndex));
-    if (rack.units.indexOf (&unit) < 0)
-        rack.insertUnit (KwMidiFX_Velo::typeIndex, 0);
-    if (! unit.isPoweredOn())
-        unit.powerButton.triggerClick();
+    auto& unit = unitSwitchedOnInRack<KwMidiFX_Velo> (editor);
 
     const auto curve = juce::parseXML (R"(<velocurve>
         <point1 xfactor="0" yfactor="0.92" breakflag="1"/>
