@@ -267,9 +267,10 @@ TEST (ScaleEffect, ATextReadsAtMostTwelveEntries)
 //==============================================================================
 TEST (VelocityEffect, TreatsTheVelocitiesInItsRangeWithTheCurve)
 {
-    MidiFxVeloData::Curve identity;
+    // A drawn curve that turns velocities round, so that a treated note shows.
+    MidiFxVeloData::Curve inverted;
     for (int i = 0; i < MidiFxVeloData::curveSize; ++i)
-        identity[(size_t) i] = (float) i / 1023.0f;
+        inverted[(size_t) i] = 1.0f - (float) i / 1023.0f;
 
     struct Case
     {
@@ -278,12 +279,13 @@ TEST (VelocityEffect, TreatsTheVelocitiesInItsRangeWithTheCurve)
     };
 
     const Case cases[] = {
-        { 0, 1, 0.3f, 0.3f, true },
-        { 0, 1, 1.0f, 1.0f, true },                 // the last point; the guard entry is never weighted
-        { 0, 0.5f, 0.9f, 0.9f, false },             // above the range: untouched
-        { 0, 0.9f, 0.9f, 0.7982421f, false },       // 0.9 < 0.908: treated by the starting curve (about 2v - 1)
-        { 0.8f, 0.5f, 0.7f, 0.7f, false },          // low above high: an empty range
-        { 0, 1, 0.75f, 0.49853516f, false },        // the starting curve before any is drawn
+        { 0, 1, 0.3f, 0.7f, true },
+        { 0, 1, 1.0f, 0.0f, true },                 // the last point; the guard entry is never weighted
+        { 0, 0.5f, 0.9f, 0.9f, true },              // above the range: untouched
+        { 0, 0.9f, 0.9f, 0.1f, true },              // 0.9 < 0.908: treated
+        { 0.8f, 0.5f, 0.7f, 0.7f, true },           // low above high: an empty range
+        { 0, 1, 0.2f, 0.2f, false },                // the starting curve, before any is handed over, is the
+        { 0, 1, 0.75f, 0.75f, false },              // editor's default diagonal: low velocities are not silenced
     };
 
     for (const auto& c : cases)
@@ -294,7 +296,7 @@ TEST (VelocityEffect, TreatsTheVelocitiesInItsRangeWithTheCurve)
         KwMidiFX_VeloEngine engine (model);
         if (c.drawnCurve)
         {
-            auto curve = identity;
+            auto curve = inverted;
             model.setVelocityCurve (curve);
         }
 

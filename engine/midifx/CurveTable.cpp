@@ -5,7 +5,7 @@
 CurveTable::CurveTable()
 {
     for (int i = 0; i < numPoints; ++i)
-        points[(size_t) i] = (float) i / 512.0f - 1.0f;
+        points[(size_t) i] = (float) i / (float) (numPoints - 1);
     points[numPoints] = 0.0f;
 }
 

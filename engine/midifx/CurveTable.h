@@ -11,7 +11,10 @@ class CurveTable
 public:
     static constexpr int numPoints = MidiFxVeloData::curveSize;
 
-    // Starts with point i = i / 512 - 1 (about 2v - 1) until a drawn curve arrives.
+    // Starts as the identity, the curve the editor shows by default (its diagonal), so
+    // an effect whose curve has not been handed over yet, with no editor opened since
+    // the plug-in was made, plays velocities as they come rather than silencing the
+    // lower half.
     CurveTable();
 
     void setPoints (const MidiFxVeloData::Curve& newPoints) noexcept;
