@@ -4,12 +4,13 @@
 #include "gui/midifx/MidiFxValueTexts.h"
 
 #include <cmath>
+#include "gui/kit/LayoutShare.h"
 
 namespace
 {
-int share (float fraction, int length) { return (int) (fraction * (float) length); }
+using LayoutShare::share;
 
-const char* const boxIds[] = { "fx_vel_rnd", "fx_vel_rnghi", "fx_vel_rnglo" };
+const char* const veloBoxIds[] = { "fx_vel_rnd", "fx_vel_rnghi", "fx_vel_rnglo" };
 const juce::Identifier curveTreeType ("velocurve");
 } // namespace
 
@@ -46,9 +47,9 @@ KwMidiFX_Velo::~KwMidiFX_Velo()
 void KwMidiFX_Velo::attachParameters (juce::AudioProcessorValueTreeState& state)
 {
     attachPowerButton (state, "fx_vel_onoff");
-    rndBox.attach (state, boxIds[0]);
-    rangeBoxes[0].attach (state, boxIds[1]);
-    rangeBoxes[1].attach (state, boxIds[2]);
+    rndBox.attach (state, veloBoxIds[0]);
+    rangeBoxes[0].attach (state, veloBoxIds[1]);
+    rangeBoxes[1].attach (state, veloBoxIds[2]);
 
     rndBox.box.textFromValueFunction = MidiFxValueTexts::flooredPercent;
     for (auto& box : rangeBoxes)
@@ -139,9 +140,9 @@ void KwMidiFX_Velo::initialiseUnit()
 void KwMidiFX_Velo::loadUnitState (const juce::ValueTree& tree)
 {
     loadHeaderState (tree);
-    loadModulatedControl (tree, boxIds[0], rndBox);
-    loadModulatedControl (tree, boxIds[1], rangeBoxes[0]);
-    loadModulatedControl (tree, boxIds[2], rangeBoxes[1]);
+    loadModulatedControl (tree, veloBoxIds[0], rndBox);
+    loadModulatedControl (tree, veloBoxIds[1], rangeBoxes[0]);
+    loadModulatedControl (tree, veloBoxIds[2], rangeBoxes[1]);
 
     const auto curve = tree.getChildWithName (curveTreeType);
     if (curve.isValid() && curveTree.isValid())
