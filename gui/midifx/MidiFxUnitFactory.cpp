@@ -3,6 +3,7 @@
 #include "gui/midifx/KwMidiFX_CC.h"
 #include "gui/midifx/KwMidiFX_Harmonizer.h"
 #include "gui/midifx/KwMidiFX_MidiCtrl.h"
+#include "gui/midifx/KwMidiFX_NoteEcho.h"
 #include "gui/midifx/KwMidiFX_Oct.h"
 #include "gui/midifx/KwMidiFX_Scaler.h"
 #include "gui/midifx/KwMidiFX_StandInUnit.h"
@@ -22,6 +23,7 @@ std::unique_ptr<KwMidiFxPanelBase> MidiFxUnitFactory::create (int typeIndex, Kwv
         case KwMidiFX_MainEngine::noteChance: return std::make_unique<KwMidiFX_TrigChance> (processor.midiFxNoteChanceData);
         case KwMidiFX_MainEngine::midiController: return std::make_unique<KwMidiFX_MidiCtrl> (processor.midiFxMidiCtrlData);
         case KwMidiFX_MainEngine::midiCc: return std::make_unique<KwMidiFX_CC> (processor.midiFxCcData);
+        case KwMidiFX_MainEngine::noteEcho: return std::make_unique<KwMidiFX_NoteEcho> (processor.midiFxNoteEchoData);
         default: break;
     }
 
