@@ -151,3 +151,43 @@ TEST (EditorThroughTheVst2Entry, AClickOnTheFirstUnitsWindowButtonShowsItsStepLf
 
     folder.deleteRecursively();
 }
+
+TEST (EditorThroughTheVst2Entry, ClicksOnTheNoteEchoToggleOnlyTheEchoesItsRepeatsEnable)
+{
+    XvfbDisplay display (1400, 900);
+    if (! display.isRunning())
+        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
+
+    const auto folder = juce::File::createTempFile ("editor-note-echo");
+    ASSERT_TRUE (folder.createDirectory());
+
+    // The note-echo unit alone in the rack, switched on, three echoes of eight enabled.
+    const auto state = folder.getChildFile ("note-echo.chunk");
+    {
+        Kwvarnolt2_freeAudioProcessor processor;
+        processor.midiFxTree.setProperty ("midifx_order", "MIDIFX:70", nullptr);
+        processor.setParameterValue ("fx_necho_onoff", 1.0f);
+        processor.setParameterValue ("fx_necho_repeat", 2.0f);
+        juce::MemoryBlock chunk;
+        processor.getStateInformation (chunk);
+        ASSERT_TRUE (state.replaceWithData (chunk.getData(), chunk.getSize()));
+    }
+
+    // At 1x the unit's on/off buttons stand at y 518, echo k about 40 pixels right of
+    // echo k - 1: the user clicks echo 2 (enabled) and echo 6 (beyond the repeats).
+    const auto shot = folder.getChildFile ("note-echo.png");
+    const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--screenshot", shot.getFullPathName(), "--load-state",
+                                state.getFullPathName(), "--click", "122,518", "--click", "283,518" },
+                              { "DISPLAY=" + display.name() });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    const auto image = juce::ImageFileFormat::loadFrom (shot);
+    ASSERT_TRUE (image.isValid());
+    const auto at = [&image] (int x, int y) { return image.getPixelAt (x, y).getARGB(); };
+    EXPECT_EQ (at (82, 518), 0xffa2a4a4u) << "echo 1 is on";
+    EXPECT_EQ (at (122, 518), 0xff232425u) << "echo 2 was switched off";
+    EXPECT_EQ (at (283, 518), 0xff4e5051u) << "echo 6 is disabled and stays on";
+    EXPECT_EQ (at (323, 518), 0xff4e5051u) << "echo 7 is disabled and on";
+
+    folder.deleteRecursively();
+}
