@@ -1,6 +1,7 @@
 // The editor as a host opens it: through the plug-in's VST 2 entry, in an X window that the
 // command-line host makes and hands over as the parent, at the content scale the host tells.
 #include "HostRun.h"
+#include "PluginStateChunk.h"
 #include "XvfbDisplay.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
@@ -163,15 +164,8 @@ TEST (EditorThroughTheVst2Entry, ClicksOnTheNoteEchoToggleOnlyTheEchoesItsRepeat
 
     // The note-echo unit alone in the rack, switched on, three echoes of eight enabled.
     const auto state = folder.getChildFile ("note-echo.chunk");
-    {
-        Kwvarnolt2_freeAudioProcessor processor;
-        processor.midiFxTree.setProperty ("midifx_order", "MIDIFX:70", nullptr);
-        processor.setParameterValue ("fx_necho_onoff", 1.0f);
-        processor.setParameterValue ("fx_necho_repeat", 2.0f);
-        juce::MemoryBlock chunk;
-        processor.getStateInformation (chunk);
-        ASSERT_TRUE (state.replaceWithData (chunk.getData(), chunk.getSize()));
-    }
+    const auto chunk = stateWith ({ { "fx_necho_onoff", 1.0f }, { "fx_necho_repeat", 2.0f } }, "MIDIFX:70");
+    ASSERT_TRUE (state.replaceWithData (chunk.getData(), chunk.getSize()));
 
     // At 1x the unit's on/off buttons stand at y 518, echo k about 40 pixels right of
     // echo k - 1: the user clicks echo 2 (enabled) and echo 6 (beyond the repeats).
