@@ -1,7 +1,9 @@
 #include "gui/mod/ModPagePresets.h"
 #include "gui/kit/DesktopOpener.h"
+#include "gui/kit/KwEditorBase.h"
 #include "gui/kit/PresetFileWriter.h"
 #include "gui/kit/PresetFolderMenu.h"
+#include "plugin/PluginSettingState.h"
 #include "plugin/StateChunk.h"
 
 namespace
@@ -64,6 +66,36 @@ ModPagePresets::ModPagePresets (const juce::String& presetExtension) : extension
 
 ModPagePresets::~ModPagePresets() = default;
 
+void ModPagePresets::useEditorOf (juce::Component& page, juce::File PluginSettingState::*folderSetting)
+{
+    auto settingsAbove = [&page]() -> PluginSettingState*
+    {
+        auto* editor = page.findParentComponentOfClass<KwEditorBase>();
+        return editor != nullptr ? dynamic_cast<PluginSettingState*> (editor->getAudioProcessor()) : nullptr;
+    };
+
+    getPresetFolder = [settingsAbove, folderSetting]
+    {
+        auto* settings = settingsAbove();
+        return settings != nullptr ? settings->*folderSetting : juce::File();
+    };
+    storePresetFolder = [settingsAbove, folderSetting] (const juce::File& folder)
+    {
+        if (auto* settings = settingsAbove())
+        {
+            settings->*folderSetting = folder;
+            settings->saveSettings();
+        }
+    };
+    reportFailure = [&page] (const juce::String& text)
+    {
+        if (auto* editor = page.findParentComponentOfClass<KwEditorBase>())
+            editor->reportFailure (text);
+        else
+            juce::Logger::writeToLog (text);
+    };
+}
+
 void ModPagePresets::report (const juce::String& what, const juce::String& why) const
 {
     if (reportFailure != nullptr)
@@ -93,7 +125,8 @@ juce::PopupMenu ModPagePresets::buildMenu()
     return menu;
 }
 
-void ModPagePresets::showMenu (juce::Component& owner, const juce::PopupMenu::Options& options)
+void ModPagePresets::showMenu (juce::Component& owner, const juce::PopupMenu::Options& options,
+                               std::function<void()> onClosed)
 {
     if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
         return;
@@ -102,8 +135,10 @@ void ModPagePresets::showMenu (juce::Component& owner, const juce::PopupMenu::Op
     juce::WeakReference<ModPagePresets> self (this);
 
     buildMenu().showMenuAsync (options,
-                               [self, safeOwner] (int result)
+                               [self, safeOwner, onClosed = std::move (onClosed)] (int result)
                                {
+                                   if (onClosed != nullptr)
+                                       onClosed();
                                    if (self != nullptr && safeOwner != nullptr && result > 0)
                                        self->handleMenuResult (result);
                                });
@@ -150,18 +185,21 @@ void ModPagePresets::saveOver()
     juce::WeakReference<ModPagePresets> self (this);
     const juce::File target (currentPresetFile);
 
-    // The file keeps the name the pattern has now; a folder that has gone away since
-    // the file was loaded is made again.
+    // Whatever name goes into the file, the page's own name and file stay as they are.
     confirmOverwrite ([self, target]
                       {
-                          if (self != nullptr)
-                              self->write (target, self->presetName.toString(), true);
+                          if (self == nullptr)
+                              return;
+
+                          const auto name = self->saveOverNamesAfterFile ? target.getFileNameWithoutExtension()
+                                                                         : self->presetName.toString();
+                          self->write (target, name, self->saveOverMakesFolders);
                       });
 }
 
 void ModPagePresets::saveAs()
 {
-    auto start = lastSaveFolder.isNotEmpty() ? juce::File (lastSaveFolder) : juce::File();
+    auto start = saveAsStartsInLastFolder && lastSaveFolder.isNotEmpty() ? juce::File (lastSaveFolder) : juce::File();
     if (start == juce::File() && getPresetFolder != nullptr)
         start = getPresetFolder();
 
@@ -225,7 +263,10 @@ bool ModPagePresets::loadIndex (int index)
     const auto file = presetFiles[index];
     juce::String problem;
     const auto text = readPresetText (file, maximumDocumentSize, problem);
-    const auto document = problem.isEmpty() ? parse (text, problem) : nullptr;
+    const auto document = problem.isEmpty() ? StateChunk::parseText (text) : nullptr;
+
+    if (document == nullptr && problem.isEmpty())
+        problem = quoted (file) + " holds no readable preset.";
 
     if (document == nullptr)
     {
@@ -242,6 +283,28 @@ bool ModPagePresets::loadIndex (int index)
 
     currentPresetFile = file.getFullPathName();
     return true;
+}
+
+int ModPagePresets::adjacentIndex (bool next, const juce::String& path)
+{
+    if (path.isEmpty())
+        return 0;
+
+    buildMenu();
+
+    const int count = presetFiles.size();
+    if (count == 0)
+        return 0;
+
+    int position = -1;
+    for (int i = 0; i < count; ++i)
+        if (presetFiles[i].getFullPathName() == path)
+            position = i;
+
+    if (next)
+        return position + 1 >= count ? 0 : position + 1;
+
+    return position - 1 < 0 ? count - 1 : position - 1;
 }
 
 //==============================================================================
