@@ -1,6 +1,7 @@
 #include "gui/mod/ModPagePresets.h"
 #include "gui/kit/DesktopOpener.h"
 #include "gui/kit/KwEditorBase.h"
+#include "gui/kit/PresetFileReader.h"
 #include "gui/kit/PresetFileWriter.h"
 #include "gui/kit/PresetFolderMenu.h"
 #include "plugin/PluginSettingState.h"
@@ -11,45 +12,6 @@ namespace
 juce::String quoted (const juce::File& file)
 {
     return "\"" + file.getFileName() + "\"";
-}
-
-// The text of a preset file: only an existing file of bounded size holding well-formed
-// UTF-8 (with or without its byte-order mark).
-juce::String readPresetText (const juce::File& file, int maximumSize, juce::String& problem)
-{
-    if (! file.existsAsFile())
-    {
-        problem = quoted (file) + " is no longer there.";
-        return {};
-    }
-
-    juce::FileInputStream in (file);
-    juce::MemoryBlock bytes;
-
-    if (in.failedToOpen())
-    {
-        problem = quoted (file) + " cannot be opened.";
-        return {};
-    }
-
-    // The size on disk can change under us: read at most one byte more than allowed.
-    if (file.getSize() > maximumSize || in.readIntoMemoryBlock (bytes, (juce::pointer_sized_int) maximumSize + 1) > (size_t) maximumSize)
-    {
-        problem = quoted (file) + " is larger than a preset can be.";
-        return {};
-    }
-
-    const auto* data = static_cast<const char*> (bytes.getData());
-    const int size = (int) bytes.getSize();
-    const int bom = (size >= 3 && (juce::uint8) data[0] == 0xef && (juce::uint8) data[1] == 0xbb && (juce::uint8) data[2] == 0xbf) ? 3 : 0;
-
-    if (! StateChunk::isValidUtf8 (data + bom, size - bom))
-    {
-        problem = quoted (file) + " holds no readable preset.";
-        return {};
-    }
-
-    return juce::String::fromUTF8 (data + bom, size - bom);
 }
 } // namespace
 
@@ -261,20 +223,20 @@ bool ModPagePresets::loadIndex (int index)
         return false;
 
     const auto file = presetFiles[index];
-    juce::String problem;
-    const auto text = readPresetText (file, maximumDocumentSize, problem);
-    const auto document = problem.isEmpty() ? StateChunk::parseText (text) : nullptr;
-
-    if (document == nullptr && problem.isEmpty())
-        problem = quoted (file) + " holds no readable preset.";
-
-    if (document == nullptr)
+    if (! file.existsAsFile())
     {
-        report ("The preset was not loaded.", problem);
+        report ("The preset was not loaded.", quoted (file) + " is no longer there.");
         return false;
     }
 
-    const auto applied = applyDocument (*document, Destination::file);
+    const auto read = PresetFileReader::readXml (file, maximumDocumentSize);
+    if (read.document == nullptr)
+    {
+        report ("The preset was not loaded.", read.problem);
+        return false;
+    }
+
+    const auto applied = applyDocument (*read.document, Destination::file);
     if (applied.failed())
     {
         report ("The preset was not loaded.", quoted (file) + " " + applied.getErrorMessage());
