@@ -9,19 +9,9 @@ MidiFxPresetFiles::MidiFxPresetFiles (const juce::String& fileExtension, int fir
     : extension (fileExtension), firstItemId (firstId), savedFileBecomesCurrent (savedBecomesCurrent)
 {
     chooseFileToSave = [this] (const juce::File& start, std::function<void (const juce::File&)> answer)
-    {
-        chooser = std::make_unique<juce::FileChooser> ("save preset as...", start, "*" + extension);
-        chooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                                  | juce::FileBrowserComponent::warnAboutOverwriting,
-                              [answer] (const juce::FileChooser& dialog) { answer (dialog.getResult()); });
-    };
-
+    { fileChooser.askForFileToSave (start, extension, std::move (answer)); };
     chooseDirectory = [this] (const juce::File& start, std::function<void (const juce::File&)> answer)
-    {
-        chooser = std::make_unique<juce::FileChooser> ("Select Preset Folder", start, juce::String());
-        chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
-                              [answer] (const juce::FileChooser& dialog) { answer (dialog.getResult()); });
-    };
+    { fileChooser.askForFolder (start, std::move (answer)); };
 }
 
 MidiFxPresetFiles::~MidiFxPresetFiles() = default;
@@ -97,9 +87,7 @@ bool MidiFxPresetFiles::currentIsListed() const
 
 juce::File MidiFxPresetFiles::fileForChoice (const juce::File& chosen) const
 {
-    if (chosen.getFileExtension().equalsIgnoreCase (extension))
-        return chosen;
-    return juce::File (chosen.getFullPathName() + extension);
+    return PresetFileChooser::fileForChoice (chosen, extension);
 }
 
 void MidiFxPresetFiles::report (const juce::String& text) const

@@ -18,9 +18,9 @@ juce::String quoted (const juce::File& file)
 ModPagePresets::ModPagePresets (const juce::String& presetExtension) : extension (presetExtension)
 {
     chooseFileToSave = [this] (const juce::File& start, std::function<void (const juce::File&)> onChosen)
-    { launchSaveChooser (start, std::move (onChosen)); };
+    { fileChooser.askForFileToSave (start, extension, std::move (onChosen)); };
     chooseDirectory = [this] (const juce::File& start, std::function<void (const juce::File&)> onChosen)
-    { launchFolderChooser (start, std::move (onChosen)); };
+    { fileChooser.askForFolder (start, std::move (onChosen)); };
     confirmOverwrite = [this] (std::function<void()> onConfirmed) { launchOverwriteQuestion (std::move (onConfirmed)); };
     copyToClipboard = [] (const juce::String& text) { juce::SystemClipboard::copyTextToClipboard (text); };
     readClipboard = [] { return juce::SystemClipboard::getTextFromClipboard(); };
@@ -181,17 +181,9 @@ void ModPagePresets::saveAs()
                       });
 }
 
-juce::File ModPagePresets::fileForChoice (const juce::File& chosen) const
-{
-    if (chosen.getFileExtension().equalsIgnoreCase (extension))
-        return chosen;
-
-    return juce::File (chosen.getFullPathName() + extension);
-}
-
 void ModPagePresets::writeChosenFile (const juce::File& chosen)
 {
-    const auto target = fileForChoice (chosen);
+    const auto target = PresetFileChooser::fileForChoice (chosen, extension);
     juce::WeakReference<ModPagePresets> self (this);
 
     auto writeTarget = [self, target]
@@ -335,21 +327,6 @@ void ModPagePresets::chooseFolder()
 }
 
 //==============================================================================
-void ModPagePresets::launchSaveChooser (const juce::File& startFolder, std::function<void (const juce::File&)> onChosen)
-{
-    chooser = std::make_unique<juce::FileChooser> ("save preset as...", startFolder, "*" + extension);
-    chooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                              | juce::FileBrowserComponent::warnAboutOverwriting,
-                          [onChosen] (const juce::FileChooser& dialog) { onChosen (dialog.getResult()); });
-}
-
-void ModPagePresets::launchFolderChooser (const juce::File& startFolder, std::function<void (const juce::File&)> onChosen)
-{
-    chooser = std::make_unique<juce::FileChooser> ("Select Preset Folder", startFolder, juce::String());
-    chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
-                          [onChosen] (const juce::FileChooser& dialog) { onChosen (dialog.getResult()); });
-}
-
 void ModPagePresets::launchOverwriteQuestion (std::function<void()> onConfirmed)
 {
     juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::QuestionIcon, {}, "Overwrite existing file?", "OK",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/kit/PresetFileChooser.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -75,10 +77,6 @@ public:
     void openFolder();
     void chooseFolder();
 
-    // The file a save-as choice stands for: the extension is added to the whole name
-    // unless it already ends in it (in any case).
-    juce::File fileForChoice (const juce::File& chosen) const;
-
     // The index of the listed file after (or before) the given one, wrapping at both
     // ends, after a fresh scan of the folder; 0 when no path is given or nothing is
     // listed. From a file no longer listed, next is the first and previous the last.
@@ -122,11 +120,9 @@ private:
     std::unique_ptr<juce::XmlElement> parse (const juce::String& text, juce::String& problem) const;
     void report (const juce::String& what, const juce::String& why) const;
 
-    void launchSaveChooser (const juce::File& startFolder, std::function<void (const juce::File&)> onChosen);
-    void launchFolderChooser (const juce::File& startFolder, std::function<void (const juce::File&)> onChosen);
     void launchOverwriteQuestion (std::function<void()> onConfirmed);
 
-    std::unique_ptr<juce::FileChooser> chooser;
+    PresetFileChooser fileChooser;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (ModPagePresets)
     JUCE_DECLARE_NON_COPYABLE (ModPagePresets)
