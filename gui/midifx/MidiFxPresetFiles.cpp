@@ -174,29 +174,7 @@ bool MidiFxPresetFiles::cycle (bool forward, const juce::File& folder)
     if (folder != juce::File())
         buildList (folder);
 
-    const int count = files.size();
-    int index = -1;
-
-    if (currentPath.isEmpty())
-    {
-        index = forward ? 0 : count - 1;
-    }
-    else if (count > 0)
-    {
-        int found = -1;
-        for (int i = 0; i < count && found < 0; ++i)
-            if (files.getReference (i).getFullPathName() == currentPath)
-                found = i;
-
-        if (found < 0)
-            index = 0;
-        else if (forward)
-            index = found == count - 1 ? 0 : found + 1;
-        else
-            index = found == 0 ? count - 1 : found - 1;
-    }
-
-    return loadIndex (index);
+    return loadIndex (PresetFolderMenu::adjacentIndex (files, currentPath, forward));
 }
 
 void MidiFxPresetFiles::chooseFolder (const juce::File& currentFolder, std::function<void (const juce::File&)> onChosen)
