@@ -1,5 +1,6 @@
 // Inputs and host behaviour that the fuzz targets and the soak found faults with,
 // replayed in the plain build. The inputs are in tests/fuzz/findings/.
+#include "gui/mod/EnvelopePointsFormat.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 #include "plugin/PlatformPaths.h"
 #include "plugin/PluginSettingState.h"
@@ -182,4 +183,17 @@ TEST (StateChunkText, OnlyWellFormedUtf8IsAccepted)
     target.setParameterValue ("fx_tp", -4.0f);
     target.setStateInformation (chunk.getData(), (int) chunk.getSize());
     EXPECT_FLOAT_EQ (target.getParameterValue (target.getParameterIndex ("fx_tp")), -4.0f);
+}
+
+// An exponent of many digits overflowed the framework's number reader (the fuzzer
+// found it in an envelope point's factor): it reads as out of range, which the
+// envelope reads as 0.
+TEST (EnvelopePointsText, AnExponentOfManyDigitsReadsAsOutOfRange)
+{
+    const auto document = StateChunk::parseText ("<mpe1><poinst1 xfactor=\"0.67e6971478462219\" yfactor=\"5e-99999999999\" breakflag=\"1\"/>"
+                                                 "<poinst2 xfactor=\"0.25\" yfactor=\"-1e99999999999\" breakflag=\"0\"/></mpe1>");
+    ASSERT_NE (document, nullptr);
+
+    using Point = EnvelopePointsFormat::Point;
+    EXPECT_EQ (EnvelopePointsFormat::readPoints (*document), (std::vector<Point> { { 0.0f, 0.0f, true }, { 0.25f, 0.0f, false } }));
 }

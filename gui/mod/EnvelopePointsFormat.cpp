@@ -1,4 +1,5 @@
 #include "gui/mod/EnvelopePointsFormat.h"
+#include "engine/XmlNumberText.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ bool isNameWithNumber (const juce::String& type, const char* stem)
 // A factor as its text reads, limited to 0..1; text that is no finite number reads as 0.
 float readFactor (const juce::XmlElement& point, const char* name)
 {
-    const double value = point.getStringAttribute (name).getDoubleValue();
+    const double value = XmlNumberText::read (point.getStringAttribute (name).toRawUTF8());
     if (! std::isfinite (value))
         return 0.0f;
 
