@@ -306,13 +306,7 @@ int KwMPE_PresetMenuHandler::getAdjacentPresetIndex (bool next, const juce::Stri
 //==============================================================================
 void KwMPE_PresetMenuHandler::pasteFromClipboard()
 {
-    const auto text = readClipboard();
-    std::unique_ptr<juce::XmlElement> document;
-
-    if (text.getNumBytesAsUTF8() <= (size_t) maximumDocumentSize)
-        document = StateChunk::parseText (text);
-
-    if (! envelopePanel.pointsEditor.loadPointsFromXml (document.get()))
+    if (! envelopePanel.pointsEditor.loadPointsFromText (readClipboard()))
         reportFailure ("Nothing was pasted.\nThe clipboard holds no envelope.");
 }
 

@@ -32,7 +32,7 @@ public:
         firstPresetItem = 1006
     };
 
-    static constexpr int maximumDocumentSize = 1024 * 1024;
+    static constexpr int maximumDocumentSize = KwMPE_EnvPointsControlField::maximumTextSize;
 
     KwMPE_PresetMenuHandler (KwMod2_MpePanel& owner, ModMpeData& unitData);
     virtual ~KwMPE_PresetMenuHandler();
