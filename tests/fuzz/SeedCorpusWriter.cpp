@@ -73,19 +73,25 @@ void writeArchiveSeed (const juce::File& corpus, const juce::String& name, const
     writeSeed (corpus, "FuzzPresetArchive", name + ".zip", archive.getData(), archive.getDataSize());
 }
 
-// The same document as UTF-16 text (little-endian, with its byte-order mark), which
-// the archive reader takes as well.
-void writeUtf16ArchiveSeed (const juce::File& corpus, const juce::String& name, const juce::XmlElement& document)
+// A document as UTF-16 text (little-endian, with its byte-order mark), which the
+// preset readers take as well.
+juce::MemoryBlock utf16TextOf (const juce::XmlElement& document)
 {
     const auto documentText = document.toString();
     const auto utf16 = documentText.toUTF16();
     juce::MemoryOutputStream text;
     text.writeShort ((short) 0xfeff);
     text.write (utf16.getAddress(), utf16.sizeInBytes() - sizeof (juce::CharPointer_UTF16::CharType));
+    return text.getMemoryBlock();
+}
 
+// The UTF-16 text stored in the archive without compression, so that mutations
+// reach the text itself and not only the compressed stream.
+void writeUtf16ArchiveSeed (const juce::File& corpus, const juce::String& name, const juce::XmlElement& document)
+{
     juce::MemoryOutputStream archive;
     juce::ZipFile::Builder builder;
-    builder.addEntry (new juce::MemoryInputStream (text.getMemoryBlock(), true), 1, name + PresetArchive::entryExtension,
+    builder.addEntry (new juce::MemoryInputStream (utf16TextOf (document), true), 0, name + PresetArchive::entryExtension,
                       juce::Time (2024, 0, 1, 12, 0));
     builder.writeToStream (archive, nullptr);
     writeSeed (corpus, "FuzzPresetArchive", name + ".zip", archive.getData(), archive.getDataSize());
@@ -102,6 +108,9 @@ void writeEffectPresets (const juce::File& corpus, Kwvarnolt2_freeAudioProcessor
                          *area.rackContent->getUnitPanel (type).createPresetTree ("moved"));
     }
     writePresetSeed (corpus, "FuzzMidiFxPreset", "rack.midifxrack", *area.createRackTree ("moved"));
+
+    const auto utf16 = utf16TextOf (*area.rackContent->getUnitPanel (0).createPresetTree ("moved"));
+    writeSeed (corpus, "FuzzMidiFxPreset", "utf16.midifxoct", utf16.getData(), utf16.getSize());
 }
 
 void writeStepLfoDocuments (const juce::File& corpus, Kwvarnolt2_freeAudioProcessor& processor)
