@@ -9,6 +9,7 @@
 #include "gui/kit/PresetFileWriter.h"
 #include "gui/main/PresetArchive.h"
 #include "gui/midifx/KwMidiFX_MainPanel.h"
+#include "gui/midifx/VeloCurveTree.h"
 #include "gui/midifx/MidiFxUnitType.h"
 #include "gui/mod/KwMod2_MpePanel.h"
 #include "gui/mod/KwMod_StepLfoPanel.h"
@@ -140,6 +141,9 @@ void writeEnvelopes (const juce::File& corpus, Kwvarnolt2_freeAudioProcessor& pr
     page.storeEnvelopeState();
     writeSeed (corpus, "FuzzEnvelopePoints", "state.xml", page.envelopeTree.createXml()->toString());
     writeSeed (corpus, "FuzzEnvelopePoints", "clipboard.txt", clipboard);
+
+    const std::vector<VeloCurveTree::Point> curve { { 0.0f, 0.9f, true }, { 0.3f, 0.6f, false }, { 0.55f, 0.5f, true }, { 1.0f, 0.05f, true } };
+    writeSeed (corpus, "FuzzEnvelopePoints", "velocity.xml", VeloCurveTree::create ("velocurve", curve).createXml()->toString());
 }
 } // namespace
 
