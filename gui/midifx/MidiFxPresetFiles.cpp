@@ -1,6 +1,7 @@
 #include "gui/midifx/MidiFxPresetFiles.h"
 
 #include "gui/kit/DesktopOpener.h"
+#include "gui/kit/DocumentTree.h"
 #include "gui/kit/PresetFileReader.h"
 #include "gui/kit/PresetFileWriter.h"
 #include "gui/kit/PresetFolderMenu.h"
@@ -165,7 +166,7 @@ bool MidiFxPresetFiles::loadIndex (int index)
     }
 
     if (loadTree != nullptr)
-        loadTree (juce::ValueTree::fromXml (*read.document));
+        loadTree (DocumentTree::fromXml (*read.document));
     return true;
 }
 

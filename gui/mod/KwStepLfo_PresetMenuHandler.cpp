@@ -1,4 +1,5 @@
 #include "gui/mod/KwStepLfo_PresetMenuHandler.h"
+#include "gui/kit/DocumentTree.h"
 #include "gui/mod/KwMod_StepLfoPanel.h"
 #include "gui/mod/StepLfoDocument.h"
 #include "plugin/PluginSettingState.h"
@@ -59,7 +60,7 @@ std::unique_ptr<juce::XmlElement> KwStepLfo_PresetMenuHandler::createDocument (c
 
 juce::Result KwStepLfo_PresetMenuHandler::applyDocument (const juce::XmlElement& document)
 {
-    const auto tree = juce::ValueTree::fromXml (document);
+    const auto tree = DocumentTree::fromXml (document);
 
     if (! StepLfoDocument::isDocument (tree))
         return juce::Result::fail ("holds no step LFO pattern.");
