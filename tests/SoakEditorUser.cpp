@@ -159,6 +159,15 @@ void SoakEditorUser::toggleMidiMapWindow()
     }
 }
 
+template <typename Control>
+Control* SoakEditorUser::pickShown (bool (*usable) (Control&))
+{
+    juce::Array<Control*> found;
+    collectShown (*editor, found);
+    found.removeIf ([usable] (Control* c) { return ! usable (*c); });
+    return found.isEmpty() ? nullptr : found[pick (found.size())];
+}
+
 void SoakEditorUser::moveShownControl()
 {
     const auto describe = [] (juce::Component& c) { return c.getComponentID().isNotEmpty() ? c.getComponentID() : c.getName(); };
@@ -166,44 +175,29 @@ void SoakEditorUser::moveShownControl()
     switch (pick (3))
     {
         case 0:
-        {
-            juce::Array<juce::Slider*> sliders;
-            collectShown (*editor, sliders);
-            if (sliders.isEmpty())
-                break;
-            auto& slider = *sliders[pick (sliders.size())];
-            const double value = slider.getMinimum() + (slider.getMaximum() - slider.getMinimum()) * pick (1001) / 1000.0;
-            lastAction = "slider " + describe (slider) + " to " + juce::String (value);
-            slider.setValue (value, juce::sendNotificationSync);
+            if (auto* slider = pickShown<juce::Slider> ([] (juce::Slider&) { return true; }))
+            {
+                const double value = slider->getMinimum() + (slider->getMaximum() - slider->getMinimum()) * pick (1001) / 1000.0;
+                lastAction = "slider " + describe (*slider) + " to " + juce::String (value);
+                slider->setValue (value, juce::sendNotificationSync);
+            }
             break;
-        }
         case 1:
-        {
-            juce::Array<juce::ComboBox*> boxes;
-            collectShown (*editor, boxes);
-            if (boxes.isEmpty())
-                break;
-            auto& box = *boxes[pick (boxes.size())];
-            if (box.getNumItems() == 0)
-                break;
-            const int item = pick (box.getNumItems());
-            lastAction = "combo box " + describe (box) + " to item " + juce::String (item);
-            box.setSelectedItemIndex (item, juce::sendNotificationSync);
+            if (auto* box = pickShown<juce::ComboBox> ([] (juce::ComboBox& b) { return b.getNumItems() > 0; }))
+            {
+                const int item = pick (box->getNumItems());
+                lastAction = "combo box " + describe (*box) + " to item " + juce::String (item);
+                box->setSelectedItemIndex (item, juce::sendNotificationSync);
+            }
             break;
-        }
         default:
-        {
             // Buttons that switch something; the others open menus, dialogs or the desktop.
-            juce::Array<juce::Button*> buttons;
-            collectShown (*editor, buttons);
-            buttons.removeIf ([] (juce::Button* b) { return ! b->getClickingTogglesState(); });
-            if (buttons.isEmpty())
-                break;
-            auto& button = *buttons[pick (buttons.size())];
-            lastAction = "click " + describe (button);
-            button.triggerClick();
+            if (auto* button = pickShown<juce::Button> ([] (juce::Button& b) { return b.getClickingTogglesState(); }))
+            {
+                lastAction = "click " + describe (*button);
+                button->triggerClick();
+            }
             break;
-        }
     }
 }
 

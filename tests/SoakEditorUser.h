@@ -42,6 +42,10 @@ private:
     void saveOrLoadState();
     void scaleWindow();
 
+    // A shown and enabled control of the editor that the test can use, or nullptr.
+    template <typename Control>
+    Control* pickShown (bool (*usable) (Control&));
+
     int pick (int count) { return (int) (random() % (unsigned int) count); }
     KwVarn2_SeqModeMainPanel& sequencerArea() { return *editor->getMainPanel()->seqModePanel; }
 
