@@ -5,11 +5,11 @@ namespace MidiFxNumberControls
 void setupNumberSlider (juce::Component& parent, juce::Slider& slider, const juce::String& name,
                         juce::LookAndFeel& look, const KwColourPalette& colours)
 {
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     parent.addAndMakeVisible (slider);
     slider.setLookAndFeel (&look);
     slider.setName (name);
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     slider.setRotaryParameters (4.0840702f, 8.4823008f, true);   // 1.3 pi to 2.7 pi
     slider.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
     slider.setOpaque (true);
