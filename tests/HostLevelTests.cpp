@@ -125,6 +125,8 @@ TEST_F (HostLevel, RefusesWhatItCannotRunWithOneLineAndAnExitCode)
         { { KW_TEST_PLUGIN_PATH, "--click", "10" }, 2, "bad value for --click" },
         { { KW_TEST_PLUGIN_PATH, "--click", "10,-3" }, 2, "bad value for --click" },
         { { KW_TEST_PLUGIN_PATH, "--click", "1.5,3" }, 2, "bad value for --click" },
+        { { KW_TEST_PLUGIN_PATH, "--right-click", "7" }, 2, "bad value for --right-click" },
+        { { KW_TEST_PLUGIN_PATH, "--then-play", "-1" }, 2, "bad value for --then-play" },
         { {}, 2, "no plug-in given" },
         { { KW_TEST_PLUGIN_PATH, "--load-state", "/nonexistent/state" }, 1, "cannot read state file" },
     };

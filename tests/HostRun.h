@@ -57,19 +57,28 @@ inline HostRun playState (const juce::MemoryBlock& chunk, const juce::File& midi
     return runHost (arguments);
 }
 
-// The keys of the note-ons in the first track of a MIDI file, in order.
-inline std::vector<int> playedKeys (const juce::File& midiFile)
+// The note-ons in the first track of a MIDI file, in order.
+inline std::vector<juce::MidiMessage> playedNoteOns (const juce::File& midiFile)
 {
     juce::FileInputStream stream (midiFile);
     juce::MidiFile file;
-    std::vector<int> keys;
+    std::vector<juce::MidiMessage> noteOns;
     if (! file.readFrom (stream) || file.getNumTracks() < 1)
-        return keys;
+        return noteOns;
 
     const auto& track = *file.getTrack (0);
     for (int i = 0; i < track.getNumEvents(); ++i)
         if (track.getEventPointer (i)->message.isNoteOn())
-            keys.push_back (track.getEventPointer (i)->message.getNoteNumber());
+            noteOns.push_back (track.getEventPointer (i)->message);
+    return noteOns;
+}
+
+// The keys of the note-ons in the first track of a MIDI file, in order.
+inline std::vector<int> playedKeys (const juce::File& midiFile)
+{
+    std::vector<int> keys;
+    for (const auto& noteOn : playedNoteOns (midiFile))
+        keys.push_back (noteOn.getNoteNumber());
     return keys;
 }
 

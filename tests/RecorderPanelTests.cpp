@@ -198,12 +198,16 @@ TEST (MidiFileDragOut, EachPressWritesTheTakeFreshIntoAFolderOfItsOwn)
     EXPECT_FALSE (first.isSymbolicLink());
     EXPECT_EQ (bytesOf (first), written);
 
-    // Another icon (another plug-in instance) writes elsewhere; each folder goes with its icon.
+    // Another icon (another plug-in instance) writes elsewhere.
     DdMidiFileItem other (juce::Colour (0xffdddddd));
     const auto elsewhere = other.writeTakeFile();
     EXPECT_NE (elsewhere.getParentDirectory(), folder);
 
+    // A host may read a dropped take after the editor has closed: the file stays.
     item.reset();
-    EXPECT_FALSE (folder.exists());
+    EXPECT_EQ (bytesOf (first), written);
+
     EXPECT_TRUE (outside.deleteFile());
+    EXPECT_TRUE (folder.deleteRecursively());
+    EXPECT_TRUE (elsewhere.getParentDirectory().deleteRecursively());
 }

@@ -7,12 +7,6 @@
  #include <vector>
 #endif
 
-MidiTakeFolder::~MidiTakeFolder()
-{
-    if (folder != juce::File())
-        folder.deleteRecursively (false);
-}
-
 juce::File MidiTakeFolder::getFolder()
 {
     if (folder == juce::File() || ! folder.isDirectory())

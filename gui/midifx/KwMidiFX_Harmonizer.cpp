@@ -24,15 +24,7 @@ void KwMidiFX_Harmonizer::attachParameters (juce::AudioProcessorValueTreeState& 
 void KwMidiFX_Harmonizer::paint (juce::Graphics& g)
 {
     g.fillAll ((*palette)[111]);
-    paintUnitBackground (g);
-
-    if (! isMinimised() && ! unitBackdrop.isEmpty())
-    {
-        g.setColour ((*palette)[112]);
-        g.fillPath (unitBackdrop);
-    }
-
-    paintDropHighlight (g);
+    paintUnitWithPlates (g, unitBackdrop);
 }
 
 void KwMidiFX_Harmonizer::resized()

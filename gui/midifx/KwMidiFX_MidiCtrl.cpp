@@ -21,15 +21,7 @@ void KwMidiFX_MidiCtrl::attachParameters (juce::AudioProcessorValueTreeState& st
 
 void KwMidiFX_MidiCtrl::paint (juce::Graphics& g)
 {
-    paintUnitBackground (g);
-
-    if (! unitBackdrop.isEmpty())
-    {
-        g.setColour ((*palette)[112]);
-        g.fillPath (unitBackdrop);
-    }
-
-    paintDropHighlight (g);
+    paintUnitWithPlates (g, unitBackdrop);
 }
 
 void KwMidiFX_MidiCtrl::resized()

@@ -44,15 +44,7 @@ void KwMidiFX_Oct::attachParameters (juce::AudioProcessorValueTreeState& state)
 
 void KwMidiFX_Oct::paint (juce::Graphics& g)
 {
-    paintUnitBackground (g);
-
-    if (! valueBackgroundPath.isEmpty())
-    {
-        g.setColour ((*palette)[112]);
-        g.fillPath (valueBackgroundPath);
-    }
-
-    paintDropHighlight (g);
+    paintUnitWithPlates (g, valueBackgroundPath);
 }
 
 void KwMidiFX_Oct::resized()

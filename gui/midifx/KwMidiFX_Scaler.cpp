@@ -102,15 +102,7 @@ void KwMidiFX_Scaler::onRootChanged()
 void KwMidiFX_Scaler::paint (juce::Graphics& g)
 {
     g.fillAll ((*palette)[111]);
-    paintUnitBackground (g);
-
-    if (! controlPlate.isEmpty())
-    {
-        g.setColour ((*palette)[112]);
-        g.fillPath (controlPlate);
-    }
-
-    paintDropHighlight (g);
+    paintUnitWithPlates (g, controlPlate);
 }
 
 void KwMidiFX_Scaler::resized()

@@ -78,15 +78,7 @@ void KwMidiFX_Transp::attachParameters (juce::AudioProcessorValueTreeState& stat
 
 void KwMidiFX_Transp::paint (juce::Graphics& g)
 {
-    paintUnitBackground (g);
-
-    if (! valueBackgroundPath.isEmpty())
-    {
-        g.setColour ((*palette)[112]);
-        g.fillPath (valueBackgroundPath);
-    }
-
-    paintDropHighlight (g);
+    paintUnitWithPlates (g, valueBackgroundPath);
 }
 
 void KwMidiFX_Transp::resized()

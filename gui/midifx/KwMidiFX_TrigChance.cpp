@@ -20,12 +20,12 @@ KwMidiFX_TrigChance::KwMidiFX_TrigChance (MidiFxNoteChanceData& chanceData)
     targetKeySelector.setBackgroundColour (colours[111]);
 
     setupBox (chanceBox);
-    setupLabel (chanceLabel, "Chance", juce::Justification::centred, colours[112], colours[111].brighter (1.3f));
-    setupLabel (targetKeysLabel, "Target Keys", juce::Justification::centredLeft, colours[111], colours[90].darker (0.3f));
-    setupLabel (pitchRangeLabel, "Target Pitch Range:", juce::Justification::centredLeft, colours[112], colours[90].darker (0.35f));
+    addContentLabel (chanceLabel, "Chance", juce::Justification::centred, colours[112], colours[111].brighter (1.3f));
+    addContentLabel (targetKeysLabel, "Target Keys", juce::Justification::centredLeft, colours[111], colours[90].darker (0.3f));
+    addContentLabel (pitchRangeLabel, "Target Pitch Range:", juce::Justification::centredLeft, colours[112], colours[90].darker (0.35f));
     for (int i = 0; i < 2; ++i)
     {
-        setupLabel (rangeLabels[i], i == 0 ? "Hi" : "Lo", juce::Justification::centred, colours[112], colours[90]);
+        addContentLabel (rangeLabels[i], i == 0 ? "Hi" : "Lo", juce::Justification::centred, colours[112], colours[90]);
         setupBox (rangeBoxes[i]);
     }
 
@@ -42,18 +42,6 @@ void KwMidiFX_TrigChance::setupBox (KwModulatableNumbBox& box)
 {
     contentLayer.addAndMakeVisible (box);
     MidiFxNumberControls::styleNumberBox (box, *palette);
-}
-
-void KwMidiFX_TrigChance::setupLabel (juce::Label& label, const juce::String& text, juce::Justification justification,
-                                      juce::Colour background, juce::Colour textColour)
-{
-    contentLayer.addAndMakeVisible (label);
-    label.setText (text, juce::dontSendNotification);
-    label.setLookAndFeel (&labelLook.get());
-    label.setJustificationType (justification);
-    label.setColour (juce::Label::backgroundColourId, background);
-    label.setColour (juce::Label::textColourId, textColour);
-    label.setOpaque (true);
 }
 
 void KwMidiFX_TrigChance::attachParameters (juce::AudioProcessorValueTreeState& state)
@@ -76,15 +64,7 @@ void KwMidiFX_TrigChance::attachParameters (juce::AudioProcessorValueTreeState& 
 void KwMidiFX_TrigChance::paint (juce::Graphics& g)
 {
     g.fillAll ((*palette)[111]);
-    paintUnitBackground (g);
-
-    if (! unitBackdrop.isEmpty())
-    {
-        g.setColour ((*palette)[112]);
-        g.fillPath (unitBackdrop);
-    }
-
-    paintDropHighlight (g);
+    paintUnitWithPlates (g, unitBackdrop);
 }
 
 void KwMidiFX_TrigChance::resized()

@@ -35,8 +35,6 @@ public:
 
 private:
     void setupBox (KwModulatableNumbBox& box);
-    void setupLabel (juce::Label& label, const juce::String& text, juce::Justification justification,
-                     juce::Colour background, juce::Colour textColour);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KwMidiFX_TrigChance)
 };

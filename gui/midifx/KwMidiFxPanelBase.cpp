@@ -203,6 +203,19 @@ void KwMidiFxPanelBase::paintUnitBackground (juce::Graphics& g)
     }
 }
 
+void KwMidiFxPanelBase::paintUnitWithPlates (juce::Graphics& g, const juce::Path& plates)
+{
+    paintUnitBackground (g);
+
+    if (! plates.isEmpty())
+    {
+        g.setColour ((*palette)[112]);
+        g.fillPath (plates);
+    }
+
+    paintDropHighlight (g);
+}
+
 void KwMidiFxPanelBase::paintDropHighlight (juce::Graphics& g)
 {
     if (! dragHover)
@@ -243,6 +256,18 @@ juce::ValueTree KwMidiFxPanelBase::createUnitState()
     tree.setProperty (powerPropertyId, powerButton.getToggleState(), nullptr);
     tree.setProperty (minimisedPropertyId, minimiseButton.getToggleState(), nullptr);
     return tree;
+}
+
+void KwMidiFxPanelBase::addContentLabel (juce::Label& label, const juce::String& text, juce::Justification justification,
+                                         juce::Colour background, juce::Colour textColour)
+{
+    contentLayer.addAndMakeVisible (label);
+    label.setText (text, juce::dontSendNotification);
+    label.setLookAndFeel (&labelLook.get());
+    label.setJustificationType (justification);
+    label.setColour (juce::Label::backgroundColourId, background);
+    label.setColour (juce::Label::textColourId, textColour);
+    label.setOpaque (true);
 }
 
 void KwMidiFxPanelBase::showPresetName (const juce::String& name)

@@ -95,12 +95,19 @@ public:
     void layoutHeader();
     void paintUnitBackground (juce::Graphics& g);
     void paintDropHighlight (juce::Graphics& g);
+    // The painting of most units: the frame's background, the plates behind the unit's
+    // widget groups (palette entry 112; empty while minimised), the drop highlight.
+    void paintUnitWithPlates (juce::Graphics& g, const juce::Path& plates);
     void loadHeaderState (const juce::ValueTree& tree);
     void attachPowerButton (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId);
     // Minimise off, then power on, both as clicks.
     void initialiseHeader();
-    // A copy of the data model's settings with the power and minimise flags.
-    juce::ValueTree createUnitState();
+    // A copy of the data model's settings with the power and minimise flags; units
+    // with state outside their parameters (the velocity curve) add it.
+    virtual juce::ValueTree createUnitState();
+    // Adds a label of the unit's content in the frame's label face, opaque.
+    void addContentLabel (juce::Label& label, const juce::String& text, juce::Justification justification,
+                          juce::Colour background, juce::Colour textColour);
 
     // A loaded scale preset names the scale unit: its header shows the preset's
     // name, which the rack keeps in the state for the next time it is built.

@@ -8,6 +8,7 @@
 #include "gui/midifx/KwMidiFX_StandInUnit.h"
 #include "gui/midifx/KwMidiFX_Transp.h"
 #include "gui/midifx/KwMidiFX_TrigChance.h"
+#include "gui/midifx/KwMidiFX_Velo.h"
 #include "gui/midifx/MidiFxUnitType.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
@@ -22,6 +23,8 @@ std::unique_ptr<KwMidiFxPanelBase> MidiFxUnitFactory::create (int typeIndex, Kwv
         case KwMidiFX_MainEngine::noteChance: return std::make_unique<KwMidiFX_TrigChance> (processor.midiFxNoteChanceData);
         case KwMidiFX_MainEngine::midiController: return std::make_unique<KwMidiFX_MidiCtrl> (processor.midiFxMidiCtrlData);
         case KwMidiFX_MainEngine::midiCc: return std::make_unique<KwMidiFX_CC> (processor.midiFxCcData);
+        case KwMidiFX_MainEngine::velocity:
+            return std::make_unique<KwMidiFX_Velo> (processor.veloCurveTree, processor.undoManager, processor.midiFxVeloData);
         default: break;
     }
 

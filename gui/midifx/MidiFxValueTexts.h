@@ -8,7 +8,7 @@
 namespace MidiFxValueTexts
 {
     // floor(100 v) "%": the note chance, the harmonizer's velocity ratios.
-    // floor(127.9 v): the note chance's pitch range.
+    // floor(127.9 v): the note chance's pitch range, the velocity unit's velocity range.
     juce::String flooredPercent (double value);
     juce::String chancePitch (double value);
 

@@ -11,14 +11,10 @@ bool isNameWithNumber (const juce::String& type, const char* stem)
     return type.startsWith (stem) && number.isNotEmpty() && number.length() <= 9 && number.containsOnly ("0123456789");
 }
 
-// A factor as its text reads, limited to 0..1; text that is no finite number reads as 0.
+// Text that is no finite number reads as 0.
 float readFactor (const juce::XmlElement& point, const char* name)
 {
-    const double value = point.getStringAttribute (name).getDoubleValue();
-    if (! std::isfinite (value))
-        return 0.0f;
-
-    return (float) juce::jlimit (0.0, 1.0, value);
+    return EnvelopePointsFormat::readFactorText (point.getStringAttribute (name)).value_or (0.0f);
 }
 } // namespace
 
@@ -50,14 +46,24 @@ std::vector<EnvelopePointsFormat::Point> EnvelopePointsFormat::readPoints (const
     return points;
 }
 
-juce::ValueTree EnvelopePointsFormat::createTree (const juce::Identifier& type, const std::vector<Point>& points)
+std::optional<float> EnvelopePointsFormat::readFactorText (const juce::String& text)
+{
+    const double value = text.getDoubleValue();
+    if (! std::isfinite (value))
+        return std::nullopt;
+
+    return (float) juce::jlimit (0.0, 1.0, value);
+}
+
+juce::ValueTree EnvelopePointsFormat::createTree (const juce::Identifier& type, const std::vector<Point>& points,
+                                                  const char* childStem)
 {
     juce::ValueTree tree (type);
 
     for (int i = 0; i < (int) points.size(); ++i)
     {
         const auto& point = points[(size_t) i];
-        juce::ValueTree child ("poinst" + juce::String (i + 1));
+        juce::ValueTree child (childStem + juce::String (i + 1));
         child.setProperty ("xfactor", (double) point.x, nullptr);
         child.setProperty ("yfactor", (double) point.y, nullptr);
         child.setProperty ("breakflag", point.isBreak, nullptr);

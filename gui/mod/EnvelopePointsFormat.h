@@ -2,6 +2,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <optional>
 #include <vector>
 
 // The stored form of an MPE envelope's points: a tree of type "mpe" + unit number with one
@@ -37,8 +38,14 @@ namespace EnvelopePointsFormat
     // The points of an envelope element in document order (see above).
     std::vector<Point> readPoints (const juce::XmlElement& element);
 
-    // A tree of the given type holding the points, without properties.
-    juce::ValueTree createTree (const juce::Identifier& type, const std::vector<Point>& points);
+    // A tree of the given type holding the points, without properties; child i is named
+    // the stem followed by i + 1.
+    juce::ValueTree createTree (const juce::Identifier& type, const std::vector<Point>& points,
+                                const char* childStem = "poinst");
+
+    // A stored factor as its text reads, limited to 0..1; nothing for text that is no
+    // finite number.
+    std::optional<float> readFactorText (const juce::String& text);
 
     // The root's attributes as plain text properties. Attribute text is kept as text:
     // the framework would decode a "base64:" value at whatever size it announces.

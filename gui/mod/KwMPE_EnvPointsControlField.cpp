@@ -1,4 +1,6 @@
 #include "gui/mod/KwMPE_EnvPointsControlField.h"
+#include "gui/mod/ControlPointComparator.h"
+#include "gui/mod/EnvelopeCurvePath.h"
 #include "gui/mod/EnvelopeTableSampler.h"
 #include "gui/mod/KwMod2_MpePanel.h"
 
@@ -405,9 +407,8 @@ void KwMPE_EnvPointsControlField::applyAccentColour()
 
 void KwMPE_EnvPointsControlField::sortPointsLeftToRight()
 {
-    const auto centreX = [] (const EnvControlPoint* p) { return p->getX() + p->getWidth() / 2; };
-    std::stable_sort (points.begin(), points.end(),
-                      [&] (const EnvControlPoint* a, const EnvControlPoint* b) { return centreX (a) < centreX (b); });
+    ControlPointComparator comparator;
+    points.sort (comparator, true);
 }
 
 void KwMPE_EnvPointsControlField::paint (juce::Graphics& g)
@@ -430,7 +431,7 @@ void KwMPE_EnvPointsControlField::drawEnvelope (juce::Graphics& g)
     for (auto* point : points)
     {
         const auto b = point->getBounds().toFloat();
-        centres.add ({ b.getY() + b.getHeight() * 0.5f, b.getX() + b.getWidth() * 0.5f, point->isBreakPoint });
+        centres.add ({ b.getX() + b.getWidth() * 0.5f, b.getY() + b.getHeight() * 0.5f, point->isBreakPoint });
     }
 
     g.setColour (accentColour.brighter (0.1f).withAlpha ((juce::uint8) 243));
@@ -453,25 +454,7 @@ void KwMPE_EnvPointsControlField::drawEnvelope (juce::Graphics& g)
     else
         envelopePath.lineTo (0.0f, h);
 
-    for (int i = 0; i < centres.size(); ++i)
-    {
-        const auto& centre = centres.getReference (i);
-        if (centre.isBreak)
-        {
-            envelopePath.lineTo (centre.x, centre.y);
-            continue;
-        }
-
-        juce::Point<float> end (w, startLevel);
-        if (i + 1 < centres.size())
-        {
-            const auto& next = centres.getReference (i + 1);
-            end = next.isBreak ? juce::Point<float> (next.x, next.y)
-                               : juce::Point<float> ((centre.x + next.x) * 0.5f, (centre.y + next.y) * 0.5f);
-        }
-
-        envelopePath.quadraticTo (centre.x, centre.y, end.x, end.y);
-    }
+    EnvelopeCurvePath::addThrough (envelopePath, centres, { w, startLevel });
 
     const auto* last = points.getLast();
     if (last->getX() + last->getWidth() / 2 < getWidth() - 2)

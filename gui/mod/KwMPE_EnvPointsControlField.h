@@ -2,6 +2,7 @@
 
 #include "gui/kit/KwVarnolt2_GuiBase.h"
 #include "gui/mod/EnvControlPoint.h"
+#include "gui/mod/EnvelopeCurvePath.h"
 #include "gui/mod/EnvelopePointsFormat.h"
 #include "engine/mod/ModMpeData.h"
 
@@ -79,18 +80,12 @@ public:
     void timerCallback (int timerId) override;
     void componentMovedOrResized (juce::Component&, bool wasMoved, bool wasResized) override;
 
-    struct Centre
-    {
-        float y, x;
-        bool isBreak;
-    };
-
     juce::OwnedArray<EnvControlPoint> points;
     int pointSize = 0;
     juce::Path envelopePath, gridMajorPath, gridMinorPath;
     float gridX[5] {}, gridY[5] {};
     float lineThickness = 1.0f;
-    juce::Array<Centre> centres;
+    juce::Array<EnvelopeCurvePath::Node> centres;
     juce::Random random;
     juce::ValueTree pointsTree;
     juce::Value presetNameValue;

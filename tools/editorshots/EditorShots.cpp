@@ -2,6 +2,7 @@
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
 #include "gui/main/MainMenuItemId.h"
 #include "gui/midifx/KwMidiFX_Scaler.h"
+#include "gui/midifx/KwMidiFX_Velo.h"
 #include "gui/midifx/MidiFxUnitType.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 #include "plugin/PlatformPaths.h"
@@ -315,17 +316,47 @@ void showEnvelopeWindow (Editor& editor)
     bar.repaint();
 }
 
+// The effect unit of a kind in the rack (put first if it was not there), switched on.
+template <typename Unit>
+Unit& unitSwitchedOnInRack (Editor& editor)
+{
+    auto& rack = *editor.getMainPanel()->fxPanel.rackContent;
+    auto& unit = dynamic_cast<Unit&> (rack.getUnitPanel (Unit::typeIndex));
+    if (rack.units.indexOf (&unit) < 0)
+        rack.insertUnit (Unit::typeIndex, 0);
+    if (! unit.isPoweredOn())
+        unit.powerButton.triggerClick();
+    return unit;
+}
+
 // The scale unit first in the rack, switched on, with a minor scale on D.
 void showScaleUnit (Editor& editor)
 {
-    auto& rack = *editor.getMainPanel()->fxPanel.rackContent;
-    auto& unit = dynamic_cast<KwMidiFX_Scaler&> (rack.getUnitPanel (KwMidiFX_Scaler::typeIndex));
-    if (rack.units.indexOf (&unit) < 0)
-        rack.insertUnit (KwMidiFX_Scaler::typeIndex, 0);
-    if (! unit.isPoweredOn())
-        unit.powerButton.triggerClick();
+    auto& unit = unitSwitchedOnInRack<KwMidiFX_Scaler> (editor);
     unit.rootKnob.mainKnob.setValue (2.0, juce::sendNotificationSync);
     unit.mapEditor.parseScaleMap ("SCALE:0 0 2 3 3 5 5 7 8 8 10 -1");
+    runMessageLoopFor (100);
+}
+
+// The velocity unit first in the rack, switched on, its curve bent by break points and
+// smoothed by curve points, random amount and range set.
+void showVelocityUnit (Editor& editor)
+{
+    auto& unit = unitSwitchedOnInRack<KwMidiFX_Velo> (editor);
+
+    const auto curve = juce::parseXML (R"(<velocurve>
+        <point1 xfactor="0" yfactor="0.92" breakflag="1"/>
+        <point2 xfactor="0.22" yfactor="0.78" breakflag="1"/>
+        <point3 xfactor="0.45" yfactor="0.2" breakflag="0"/>
+        <point4 xfactor="0.62" yfactor="0.7" breakflag="0"/>
+        <point5 xfactor="0.8" yfactor="0.15" breakflag="1"/>
+        <point6 xfactor="1" yfactor="0.05" breakflag="1"/></velocurve>)");
+    juce::ValueTree preset ("MidiFX_Velocity");
+    preset.setProperty ("fx_vel_rnd", 0.25, nullptr);
+    preset.setProperty ("fx_vel_rnghi", 0.9, nullptr);
+    preset.setProperty ("fx_vel_rnglo", 0.1, nullptr);
+    preset.appendChild (juce::ValueTree::fromXml (*curve), nullptr);
+    unit.loadUnitState (preset);
     runMessageLoopFor (100);
 }
 } // namespace
@@ -436,6 +467,8 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
               recordATake (p);
           } },
         { "editor-1x-effects-scale", scale100, [] (Editor& e) { showScaleUnit (e); } },
+        { "editor-1x-effects-velocity", scale100, [] (Editor& e) { showVelocityUnit (e); } },
+        { "editor-2x-effects-velocity", scale200, [] (Editor& e) { showVelocityUnit (e); } },
         { "editor-1x-effects-minimised", scale100,
           [] (Editor& e) { e.getMainPanel()->fxPanel.handleRackMenuResult (KwMidiFX_MainPanel::minimiseAllItem); } },
         // Effect units of their own, each on and off.

@@ -146,10 +146,11 @@ public:
         }
     }
 
-    // A left click at a point of the window, made by the X server as if a user's mouse
-    // moved there and clicked: the editor sees the pointer arrive, press and release.
-    void click (int x, int y)
+    // A click at a point of the window, made by the X server as if a user's mouse moved
+    // there and clicked: the editor sees the pointer arrive, press and release.
+    void click (int x, int y, bool rightButton)
     {
+        const unsigned button = rightButton ? Button3 : Button1;
         int rootX = 0, rootY = 0;
         Window child = 0;
         XTranslateCoordinates (display, window, DefaultRootWindow (display), x, y, &rootX, &rootY, &child);
@@ -166,10 +167,10 @@ public:
         XTestFakeMotionEvent (display, -1, rootX, rootY, CurrentTime);
         XFlush (display);
         idleFor (5);
-        XTestFakeButtonEvent (display, Button1, True, CurrentTime);
+        XTestFakeButtonEvent (display, button, True, CurrentTime);
         XFlush (display);
         idleFor (5);
-        XTestFakeButtonEvent (display, Button1, False, CurrentTime);
+        XTestFakeButtonEvent (display, button, False, CurrentTime);
         XFlush (display);
         idleFor (5);
     }
@@ -294,7 +295,8 @@ std::vector<uint8_t> settle (HostWindow& host)
 
 EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, const std::string& pngPath,
                                                 const std::function<void()>& whileOpen,
-                                                const std::vector<std::pair<int, int>>& clicks)
+                                                const std::vector<Click>& clicks,
+                                                const std::function<void()>& afterClicks)
 {
     Result result;
 
@@ -340,9 +342,9 @@ EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, c
 
     if (! clicks.empty())
     {
-        for (const auto& [x, y] : clicks)
+        for (const auto& click : clicks)
         {
-            host.click (x, y);
+            host.click (click.x, click.y, click.rightButton);
             settle (host);
         }
 
@@ -353,6 +355,17 @@ EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, c
 
     result.width = host.width;
     result.height = host.height;
+
+    if (afterClicks)
+    {
+        for (const auto ready = Clock::now() + std::chrono::seconds (1); Clock::now() < ready;)
+        {
+            host.idle();
+            std::this_thread::sleep_for (std::chrono::milliseconds (16));
+        }
+
+        afterClicks();
+    }
 
     effect.dispatcher (&effect, effEditClose, 0, 0, nullptr, 0.0f);
 

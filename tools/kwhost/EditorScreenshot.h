@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 struct AEffect;
@@ -10,11 +9,17 @@ struct AEffect;
 // Opens a plug-in's editor the way a Linux VST 2 host does: the host makes an X window of
 // its own and hands it to the plug-in as the parent, optionally after telling the plug-in
 // its content scale; it drives the editor with idle calls until the picture settles (and
-// again after each of the given left clicks, in window pixels, made through the X server), grabs
+// again after each of the given clicks, in window pixels, made through the X server), grabs
 // the window's pixels into a PNG file and closes the editor again.
 class EditorScreenshot
 {
 public:
+    struct Click
+    {
+        int x = 0, y = 0;
+        bool rightButton = false;
+    };
+
     struct Result
     {
         bool ok = false;
@@ -23,8 +28,11 @@ public:
     };
 
     // whileOpen, when given, runs once the editor has come up, before the picture settles;
-    // then each of the clicks is made and settles in turn.
+    // then each of the clicks is made and settles in turn. afterClicks, when given, runs
+    // after the picture was grabbed, with the editor still open, once the editor has had a
+    // second more to finish what its clicks started.
     static Result take (AEffect& effect, float scale, const std::string& pngPath,
                         const std::function<void()>& whileOpen = {},
-                        const std::vector<std::pair<int, int>>& clicks = {});
+                        const std::vector<Click>& clicks = {},
+                        const std::function<void()>& afterClicks = {});
 };

@@ -6,9 +6,8 @@
 #include "MidiFileWriter.h"
 #include "PluginLibrary.h"
 
-#if KWHOST_EDITOR_SCREENSHOTS
- #include "EditorScreenshot.h"
-#endif
+// The declarations only; the screenshots themselves are built where X is at hand.
+#include "EditorScreenshot.h"
 
 #include <cmath>
 #include <cstdio>
@@ -45,7 +44,10 @@ const char* usageText =
     "  --screenshot-playing BARS  with --screenshot: play BARS bars from the start while the\n"
     "                       editor is open, the transport left running, then write the picture\n"
     "  --click X,Y          with --screenshot: left-click at that window pixel once the editor\n"
-    "                       has settled, before the picture (may be given more than once)\n";
+    "                       has settled, before the picture (may be given more than once)\n"
+    "  --right-click X,Y    the same with the right button (clicks are made in the order given)\n"
+    "  --then-play BARS     with --screenshot: after the clicks, play BARS bars with the editor\n"
+    "                       still open and list or write the MIDI as a plain run does\n";
 
 struct Options
 {
@@ -54,7 +56,8 @@ struct Options
     float editorScale = 1.0f;
     double barsBeforeShot = 0.0;
     HostSession::PlaySettings play;
-    std::vector<std::pair<int, int>> clicks;
+    double barsAfterClicks = 0.0;
+    std::vector<EditorScreenshot::Click> clicks;
 };
 
 int fail (const std::string& message, int code)
@@ -122,7 +125,13 @@ std::string parseOptions (int argc, char** argv, Options& options)
                 return "bad value for " + arg + ": " + value;
             options.barsBeforeShot = number;
         }
-        else if (arg == "--click")
+        else if (arg == "--then-play")
+        {
+            if (! needValue (value) || ! parseNumber (value, 0.0, 10000.0, number))
+                return "bad value for " + arg + ": " + value;
+            options.barsAfterClicks = number;
+        }
+        else if (arg == "--click" || arg == "--right-click")
         {
             if (! needValue (value))
                 return arg + " needs a position";
@@ -131,7 +140,7 @@ std::string parseOptions (int argc, char** argv, Options& options)
             if (comma == std::string::npos || ! parseNumber (value.substr (0, comma), 0.0, 65535.0, x)
                 || ! parseNumber (value.substr (comma + 1), 0.0, 65535.0, y) || x != std::floor (x) || y != std::floor (y))
                 return "bad value for " + arg + ": " + value;
-            options.clicks.emplace_back ((int) x, (int) y);
+            options.clicks.push_back ({ (int) x, (int) y, arg == "--right-click" });
         }
         else if (! arg.empty() && arg[0] == '-') return "unknown option " + arg;
         else if (options.pluginPath.empty()) options.pluginPath = arg;
@@ -224,6 +233,51 @@ bool writeFile (const std::string& path, const std::vector<uint8_t>& data)
     return stream.good();
 }
 
+// Plays the bars, lists the events unless quiet, and writes them to --midi-out if given.
+int playAndReport (HostSession& session, const HostSession::PlaySettings& play, const Options& options)
+{
+    const auto events = session.play (play);
+    constexpr int ticksPerQuarter = 960;
+
+    MidiFileWriter file (ticksPerQuarter, play.tempo);
+    file.setTrackName ("kwhost");
+    size_t keepAlive = 0, written = 0;
+
+    for (const auto& event : events)
+    {
+        const double quarters = (double) event.samplePosition / play.sampleRate * play.tempo / 60.0;
+        const auto tick = (uint32_t) std::llround (quarters * ticksPerQuarter);
+
+        // The plug-in marks otherwise silent blocks with a one-letter text
+        // event; that is transport housekeeping, not part of the take.
+        if (event.bytes[0] == 0xff)
+        {
+            ++keepAlive;
+            continue;
+        }
+
+        file.add (tick, event.bytes.data(), event.bytes.size());
+        ++written;
+
+        if (! options.quiet)
+            std::printf ("%4d.%d.%03d  sample %8lld  %s\n", (int) (tick / (4 * ticksPerQuarter)) + 1,
+                         (int) ((tick / ticksPerQuarter) % 4) + 1, (int) (tick % ticksPerQuarter),
+                         (long long) event.samplePosition, describe (event.bytes).c_str());
+    }
+
+    std::printf ("played %.2f bars at %.2f bpm, %.0f Hz, blocks of %d: %zu MIDI events, %zu silent-block markers\n",
+                 play.bars, play.tempo, play.sampleRate, play.blockSize, written, keepAlive);
+
+    if (! options.midiOut.empty())
+    {
+        if (! file.writeTo (options.midiOut))
+            return fail ("cannot write " + options.midiOut, 1);
+        std::printf ("wrote %s\n", options.midiOut.c_str());
+    }
+
+    return 0;
+}
+
 // Opens the editor instead of playing, or after playing the bars asked for: the editor then
 // shows where the transport left the plug-in.
 int takeScreenshot ([[maybe_unused]] AEffect& effect, HostSession& session, const std::vector<uint8_t>& stateToLoad,
@@ -251,10 +305,25 @@ int takeScreenshot ([[maybe_unused]] AEffect& effect, HostSession& session, cons
         };
     }
 
+    int playExitCode = 0;
+    std::function<void()> playAfterClicks;
+
+    if (options.barsAfterClicks > 0.0)
+    {
+        playAfterClicks = [&session, &options, &playExitCode]
+        {
+            auto settings = options.play;
+            settings.bars = options.barsAfterClicks;
+            playExitCode = playAndReport (session, settings, options);
+        };
+    }
+
     const auto shot = EditorScreenshot::take (effect, options.editorScale, options.screenshot, playWhileOpen,
-                                              options.clicks);
+                                              options.clicks, playAfterClicks);
     if (! shot.ok)
         return fail (shot.error, 1);
+    if (playExitCode != 0)
+        return playExitCode;
 
     std::printf ("editor: %d x %d at scale %.2f, wrote %s\n", shot.width, shot.height, options.editorScale,
                  options.screenshot.c_str());
@@ -319,46 +388,7 @@ int main (int argc, char** argv)
                 std::printf ("loaded state: %zu bytes\n", stateToLoad.size());
             }
 
-            const auto events = session.play (options.play);
-            const auto& play = options.play;
-            constexpr int ticksPerQuarter = 960;
-
-            MidiFileWriter file (ticksPerQuarter, play.tempo);
-            file.setTrackName ("kwhost");
-            size_t keepAlive = 0, written = 0;
-
-            for (const auto& event : events)
-            {
-                const double quarters = (double) event.samplePosition / play.sampleRate * play.tempo / 60.0;
-                const auto tick = (uint32_t) std::llround (quarters * ticksPerQuarter);
-
-                // The plug-in marks otherwise silent blocks with a one-letter text
-                // event; that is transport housekeeping, not part of the take.
-                if (event.bytes[0] == 0xff)
-                {
-                    ++keepAlive;
-                    continue;
-                }
-
-                file.add (tick, event.bytes.data(), event.bytes.size());
-                ++written;
-
-                if (! options.quiet)
-                    std::printf ("%4d.%d.%03d  sample %8lld  %s\n", (int) (tick / (4 * ticksPerQuarter)) + 1,
-                                 (int) ((tick / ticksPerQuarter) % 4) + 1, (int) (tick % ticksPerQuarter),
-                                 (long long) event.samplePosition, describe (event.bytes).c_str());
-            }
-
-            std::printf ("played %.2f bars at %.2f bpm, %.0f Hz, blocks of %d: %zu MIDI events, %zu silent-block markers\n",
-                         play.bars, play.tempo, play.sampleRate, play.blockSize, written, keepAlive);
-
-            if (! options.midiOut.empty())
-            {
-                if (! file.writeTo (options.midiOut))
-                    exitCode = fail ("cannot write " + options.midiOut, 1);
-                else
-                    std::printf ("wrote %s\n", options.midiOut.c_str());
-            }
+            exitCode = playAndReport (session, options.play, options);
 
             if (! options.saveState.empty())
             {
