@@ -4,8 +4,9 @@ namespace MidiFxNumberControls
 {
 void styleRotary (juce::Slider& slider)
 {
-    slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    // The text box goes first: a style change would otherwise rebuild it.
     slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
+    slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     slider.setRotaryParameters (4.0840702f, 8.4823008f, true);   // 1.3 pi to 2.7 pi
     slider.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
     slider.setOpaque (true);
@@ -14,6 +15,7 @@ void styleRotary (juce::Slider& slider)
 void setupNumberSlider (juce::Component& parent, juce::Slider& slider, const juce::String& name,
                         juce::LookAndFeel& look, const KwColourPalette& colours)
 {
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     parent.addAndMakeVisible (slider);
     slider.setLookAndFeel (&look);
     slider.setName (name);
