@@ -4,15 +4,11 @@
 // patch: four units of different kinds, eight macros on, nine effects (8).
 // "rt_fraction" is the time a block takes as a fraction of its real-time length.
 //   kw_benchmarks --benchmark_counters_tabular=true
+#include "MessageLoop.h"
+#include "RunningPlayHead.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
 #include <benchmark/benchmark.h>
-
-namespace juce
-{
-// The framework's own step of its dispatch loop (modal loops are off in this build).
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
 
 namespace
 {
@@ -26,35 +22,12 @@ enum Patch
     heaviestPatch = 8
 };
 
-struct RunningPlayHead : juce::AudioPlayHead
-{
-    double ppq = 0.0;
-
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setBpm (120.0);
-        info.setPpqPosition (ppq);
-        info.setIsPlaying (true);
-        return info;
-    }
-};
-
 using Settings = std::initializer_list<std::pair<const char*, float>>;
 
 void applySettings (Kwvarnolt2_freeAudioProcessor& processor, Settings settings)
 {
     for (const auto& [id, value] : settings)
         processor.setParameterValue (id, value);
-}
-
-// Lets the message thread deliver what the parameters started (the rack order).
-void runMessageThreadFor (int milliseconds)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
-    while (juce::Time::getMillisecondCounter() < end)
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
 }
 
 // All nine effects in the rack, each doing work.
@@ -67,7 +40,8 @@ void activateAllEffects (Kwvarnolt2_freeAudioProcessor& processor)
         { "fx_ccctrl_target1", 20.0f }, { "fx_ccctrl_val1", 0.3f },
     });
     processor.midiFxTree.setProperty ("midifx_order", "MIDIFX:10 20 30 40 50 60 70 80 90", nullptr);
-    runMessageThreadFor (1200);
+    // The message thread delivers the rack order the parameters started.
+    runMessageLoopFor (1200);
 }
 
 // All four modulation units on (LFO with jitter and smoothing, probability LFO with
@@ -130,4 +104,3 @@ BENCHMARK (processBlock)
     ->ArgNames ({ "patch", "block" })
     ->ArgsProduct ({ { defaultPatch, 0, 1, 2, 3, 4, 5, allEffectsPatch, allModulationPatch, heaviestPatch }, { 64, 512, 4096 } })
     ->Unit (benchmark::kMicrosecond);
-BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace XmlNumberText
 {
@@ -151,5 +152,49 @@ int write (double value, char* buffer)
 int write (int value, char* buffer)
 {
     return (int) (std::to_chars (buffer, buffer + bufferSize, value).ptr - buffer);
+}
+double read (const char* text) noexcept
+{
+    constexpr std::ptrdiff_t longestExponent = 4;
+    auto isDigit = [] (char c) { return c >= '0' && c <= '9'; };
+
+    // The framework's grammar: white space, a sign, digits with at most one point, then
+    // an exponent only after at least one digit.
+    const char* p = juce::CharPointer_UTF8 (text).findEndOfWhitespace().getAddress();
+    if (*p == '+' || *p == '-')
+        ++p;
+
+    bool hasDigits = false;
+    for (bool pointSeen = false;; ++p)
+    {
+        if (isDigit (*p))
+            hasDigits = true;
+        else if (*p == '.' && ! pointSeen)
+            pointSeen = true;
+        else
+            break;
+    }
+
+    if (hasDigits && (*p == 'e' || *p == 'E'))
+    {
+        const char* digits = p + 1;
+        if (*digits == '+' || *digits == '-')
+            ++digits;
+        while (*digits == '0')
+            ++digits;
+
+        const char* end = digits;
+        while (isDigit (*end))
+            ++end;
+
+        if (end - digits > longestExponent)
+        {
+            std::string shortened (text, digits);
+            shortened.append ((size_t) longestExponent, '9');
+            return juce::CharacterFunctions::getDoubleValue (juce::CharPointer_UTF8 (shortened.c_str()));
+        }
+    }
+
+    return juce::CharacterFunctions::getDoubleValue (juce::CharPointer_UTF8 (text));
 }
 } // namespace XmlNumberText

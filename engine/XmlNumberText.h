@@ -15,4 +15,11 @@ constexpr int bufferSize = 48;
 // its length.
 int write (double value, char* buffer);
 int write (int value, char* buffer);
+
+// The number a text starts with, read as the framework reads it
+// (CharacterFunctions::getDoubleValue), for text from outside: the framework adds up
+// an exponent's digits in an int, which a long exponent overflows. An exponent of
+// more than four significant digits is past double's range either way and reads as
+// 9999 (infinity or zero, as its sign says).
+double read (const char* text) noexcept;
 } // namespace XmlNumberText

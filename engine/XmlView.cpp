@@ -1,4 +1,5 @@
 #include "engine/XmlView.h"
+#include "engine/XmlNumberText.h"
 
 #include "engine/XmlViewDocument.h"
 
@@ -42,7 +43,7 @@ juce::String XmlView::getStringAttribute (juce::StringRef name, const juce::Stri
 double XmlView::getDoubleAttribute (juce::StringRef name, double fallback) const
 {
     const auto* text = findAttribute (name);
-    return text != nullptr ? juce::CharacterFunctions::getDoubleValue (juce::CharPointer_UTF8 (text)) : fallback;
+    return text != nullptr ? XmlNumberText::read (text) : fallback;
 }
 
 int XmlView::getNumAttributes() const

@@ -1,6 +1,7 @@
 // The editor as a host opens it: through the plug-in's VST 2 entry, in an X window that the
 // command-line host makes and hands over as the parent, at the content scale the host tells.
 #include "HostRun.h"
+#include "PluginStateChunk.h"
 #include "XvfbDisplay.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
@@ -148,6 +149,39 @@ TEST (EditorThroughTheVst2Entry, AClickOnTheFirstUnitsWindowButtonShowsItsStepLf
     // One bar of quarter-note steps leaves the engine on step 4: its LED lights the column.
     EXPECT_EQ (at (430, 200), 0xff334a55u) << "the LED on step 4";
     EXPECT_EQ (at (461, 200), 0xff293439u) << "step 5 unlit";
+
+    folder.deleteRecursively();
+}
+
+TEST (EditorThroughTheVst2Entry, ClicksOnTheNoteEchoToggleOnlyTheEchoesItsRepeatsEnable)
+{
+    XvfbDisplay display (1400, 900);
+    if (! display.isRunning())
+        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
+
+    const auto folder = juce::File::createTempFile ("editor-note-echo");
+    ASSERT_TRUE (folder.createDirectory());
+
+    // The note-echo unit alone in the rack, switched on, three echoes of eight enabled.
+    const auto state = folder.getChildFile ("note-echo.chunk");
+    const auto chunk = stateWith ({ { "fx_necho_onoff", 1.0f }, { "fx_necho_repeat", 2.0f } }, "MIDIFX:70");
+    ASSERT_TRUE (state.replaceWithData (chunk.getData(), chunk.getSize()));
+
+    // At 1x the unit's on/off buttons stand at y 518, echo k about 40 pixels right of
+    // echo k - 1: the user clicks echo 2 (enabled) and echo 6 (beyond the repeats).
+    const auto shot = folder.getChildFile ("note-echo.png");
+    const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--screenshot", shot.getFullPathName(), "--load-state",
+                                state.getFullPathName(), "--click", "122,518", "--click", "283,518" },
+                              { "DISPLAY=" + display.name() });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    const auto image = juce::ImageFileFormat::loadFrom (shot);
+    ASSERT_TRUE (image.isValid());
+    const auto at = [&image] (int x, int y) { return image.getPixelAt (x, y).getARGB(); };
+    EXPECT_EQ (at (82, 518), 0xffa2a4a4u) << "echo 1 is on";
+    EXPECT_EQ (at (122, 518), 0xff232425u) << "echo 2 was switched off";
+    EXPECT_EQ (at (283, 518), 0xff4e5051u) << "echo 6 is disabled and stays on";
+    EXPECT_EQ (at (323, 518), 0xff4e5051u) << "echo 7 is disabled and on";
 
     folder.deleteRecursively();
 }

@@ -1,5 +1,8 @@
 // Inputs and host behaviour that the fuzz targets and the soak found faults with,
 // replayed in the plain build. The inputs are in tests/fuzz/findings/.
+#include "gui/kit/DocumentTree.h"
+#include "gui/mod/EnvelopePointsFormat.h"
+#include "tests/StepLfoPageRig.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 #include "plugin/PlatformPaths.h"
 #include "plugin/PluginSettingState.h"
@@ -182,4 +185,62 @@ TEST (StateChunkText, OnlyWellFormedUtf8IsAccepted)
     target.setParameterValue ("fx_tp", -4.0f);
     target.setStateInformation (chunk.getData(), (int) chunk.getSize());
     EXPECT_FLOAT_EQ (target.getParameterValue (target.getParameterIndex ("fx_tp")), -4.0f);
+}
+
+// An exponent of many digits overflowed the framework's number reader (the fuzzer
+// found it in an envelope point's factor): it reads as out of range, which the
+// envelope reads as 0.
+TEST (EnvelopePointsText, AnExponentOfManyDigitsReadsAsOutOfRange)
+{
+    const auto document = StateChunk::parseText ("<mpe1><poinst1 xfactor=\"0.67e6971478462219\" yfactor=\"5e-99999999999\" breakflag=\"1\"/>"
+                                                 "<poinst2 xfactor=\"0.25\" yfactor=\"-1e99999999999\" breakflag=\"0\"/></mpe1>");
+    ASSERT_NE (document, nullptr);
+
+    using Point = EnvelopePointsFormat::Point;
+    EXPECT_EQ (EnvelopePointsFormat::readPoints (*document), (std::vector<Point> { { 0.0f, 0.0f, true }, { 0.25f, 0.0f, false } }));
+}
+
+// Documents from outside become value trees for the pages that read them. The
+// framework's conversion gave a repeated attribute two values of one name, so that a
+// pasted step-LFO pattern and the one copied from it afterwards differed (the fuzzer
+// found it), and it decoded a "base64:" attribute into a block of the size its text
+// announced (2 GB for a 46-byte effect preset).
+TEST (DocumentTree, TakesAttributesAsTextOncePerName)
+{
+    const auto element = StateChunk::parseText ("<a x=\"1\" base64:y=\"2000000000.AAAA\" x=\"2\">text<b z=\".5\"/></a>");
+    ASSERT_NE (element, nullptr);
+    const auto tree = DocumentTree::fromXml (*element);
+    EXPECT_EQ (tree.getNumProperties(), 2);
+    EXPECT_EQ (tree["x"].toString(), "1");
+    EXPECT_EQ (tree["base64:y"].toString(), "2000000000.AAAA");
+    ASSERT_EQ (tree.getNumChildren(), 1);
+    EXPECT_EQ (tree.getChild (0)["z"].toString(), ".5");
+
+    juce::XmlElement wide ("w");
+    for (int i = 0; i < DocumentTree::maximumAttributes + 10; ++i)
+        wide.setAttribute ("a" + juce::String (i), i);
+    EXPECT_EQ (DocumentTree::fromXml (wide).getNumProperties(), DocumentTree::maximumAttributes);
+}
+
+TEST (DocumentTree, APastedPatternWithARepeatedAttributeCopiesAsItWasRead)
+{
+    StepLfoTest::Rig rig;
+    auto& presets = rig.page.presets;
+    presets.readClipboard = []
+    {
+        return juce::String ("<steplfo><stepwave/><steplock/>"
+                             "<steprate rate_mode2_step6=\".0316768646\" rate_mode2_step6=\".0.6676\"/></steplfo>");
+    };
+    ASSERT_TRUE (presets.paste());
+
+    const auto copied = StateChunk::parseText (rig.page.createClipboardText());
+    ASSERT_NE (copied, nullptr);
+    const auto* rates = copied->getChildByName ("steprate");
+    ASSERT_NE (rates, nullptr);
+
+    int written = 0;
+    for (int i = 0; i < rates->getNumAttributes(); ++i)
+        written += rates->getAttributeName (i) == "rate_mode2_step6" ? 1 : 0;
+    EXPECT_EQ (written, 1);
+    EXPECT_NEAR (rates->getDoubleAttribute ("rate_mode2_step6"), 0.0316768646, 1.0e-6);
 }

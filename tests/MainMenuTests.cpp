@@ -171,6 +171,7 @@ TEST (PresetMenu, AdjacentPresetTable)
 
     EXPECT_EQ (handler.getAdjacentPresetItem (true, folder.path ("a.zip"), emptyFolder.root.getFullPathName()), 0);
     EXPECT_EQ (handler.getAdjacentPresetItem (false, {}, emptyFolder.root.getFullPathName()), 0);
+    EXPECT_EQ (handler.getAdjacentPresetItem (true, {}, emptyFolder.root.getFullPathName()), 0);
 }
 
 TEST (PresetMenu, AClosedMenuReleasesItsButtonAndRunsOnlyAChoice)

@@ -254,6 +254,10 @@ TEST_F (EnvelopeEditor, DocumentsFromOutsideAreCheckedClampedAndCapped)
     editor->setPoints (before);
     EXPECT_FALSE (editor->loadPointsFromXml (nullptr));
     EXPECT_FALSE (editor->loadPointsFromText ("not xml at all"));
+    // A text the framework's own parser never returns from, and one longer than any envelope.
+    EXPECT_FALSE (editor->loadPointsFromText ("<mpe1><?x?>text<poinst1 xfactor=\"0.5\"/></mpe1>"));
+    EXPECT_FALSE (editor->loadPointsFromText ("<mpe1>" + juce::String::repeatedString (" ", KwMPE_EnvPointsControlField::maximumTextSize)
+                                              + "</mpe1>"));
     EXPECT_EQ (editor->getPoints(), before);
 
     // A document with more points than an envelope can hold loads the first ones.

@@ -22,10 +22,10 @@ struct MpePage : public ::testing::Test
         page.attachParameters (processor.getValueTreeState(), 1);
         page.setSize (600, 200);
         editor.addAndMakeVisible (page);
-        page.reportFailure = [this] (const juce::String& text) { failures.add (text); };
-        page.readClipboard = [this] { return clipboard; };
-        page.copyToClipboard = [this] (const juce::String& text) { clipboard = text; };
-        page.confirmOverwrite = [this] (std::function<void()> onConfirmed)
+        page.presets.reportFailure = [this] (const juce::String& text) { failures.add (text); };
+        page.presets.readClipboard = [this] { return clipboard; };
+        page.presets.copyToClipboard = [this] (const juce::String& text) { clipboard = text; };
+        page.presets.confirmOverwrite = [this] (std::function<void()> onConfirmed)
         {
             ++overwriteQuestions;
             if (agreeToOverwrite)
@@ -191,7 +191,7 @@ TEST_F (MpePage, TheCommandValueRandomisesOrInitialisesAndIsThenReset)
     command = 1;
     ASSERT_TRUE (runMessageLoopUntil ([&] { return (int) command.getValue() == -1; }));
     EXPECT_EQ (points().getPoints(), (std::vector<Point> { EnvelopePointsFormat::initialPoint() }));
-    EXPECT_EQ (page.presetName.toString(), "init*");
+    EXPECT_EQ (page.presets.presetName.toString(), "init*");
 
     points().setPoints ({ { 0.5f, 0.5f, true } });
     command = 5;
@@ -205,8 +205,8 @@ TEST_F (MpePage, TheCommandValueRandomisesOrInitialisesAndIsThenReset)
 TEST_F (MpePage, TheEnvelopeAndThePresetReachThePluginState)
 {
     points().setPoints ({ { 0.0f, 0.25f, true }, { 0.4f, 0.0f, false }, { 0.8f, 0.6f, true } });
-    page.presetName = "Pad";
-    page.loadedPresetPath = "/presets/Pad.kwmpe";
+    page.presets.presetName = "Pad";
+    page.presets.currentPresetFile = "/presets/Pad.kwmpe";
     page.storeEnvelopeState();
 
     juce::MemoryBlock state;
@@ -236,12 +236,11 @@ TEST_F (MpePage, ThePresetMenuListsSubFoldersFirstThenTheFoldersOwnFiles)
     preset ("Pads/notes.txt", {});
     folder.getChildFile ("Pads/loop").createSymbolicLink (folder, true);
 
-    juce::PopupMenu menu;
-    page.buildPresetMenu (menu);
+    const auto menu = page.buildPresetMenu();
     EXPECT_EQ (describe (menu), "1000 Save, 1001 Save as..., 1002 Copy to Clipboard, 1003 Paste From Clipboard, -, "
                                 "[Pads: 1006 x], [Soft: 1007 y], 1008 a, 1009 b, -, 1004 Open Preset Folder, 1005 Set Preset Folder");
-    ASSERT_EQ (page.presetFiles.size(), 4);
-    EXPECT_EQ (page.presetFiles[2], folder.getChildFile ("a.kwmpe"));
+    ASSERT_EQ (page.presets.presetFiles.size(), 4);
+    EXPECT_EQ (page.presets.presetFiles[2], folder.getChildFile ("a.kwmpe"));
 
     // Stepping wraps at both ends; a loaded file that has gone starts from the ends.
     struct Step
@@ -259,12 +258,11 @@ TEST_F (MpePage, ThePresetMenuListsSubFoldersFirstThenTheFoldersOwnFiles)
         { folder.getChildFile ("gone.kwmpe").getFullPathName(), false, 3 },
     };
     for (const auto& s : steps)
-        EXPECT_EQ (page.getAdjacentPresetIndex (s.next, s.loaded), s.index) << s.loaded << " " << s.next;
+        EXPECT_EQ (page.presets.adjacentIndex (s.next, s.loaded), s.index) << s.loaded << " " << s.next;
 
     // Without a folder the menu has no presets.
     processor.mpePresetFolder = juce::File();
-    juce::PopupMenu bare;
-    page.buildPresetMenu (bare);
+    const auto bare = page.buildPresetMenu();
     EXPECT_EQ (describe (bare), "1000 Save, 1001 Save as..., 1002 Copy to Clipboard, 1003 Paste From Clipboard, -, "
                                 "1004 Open Preset Folder, 1005 Set Preset Folder");
 }
@@ -276,15 +274,15 @@ TEST_F (MpePage, PresetsAreSavedWholeAndLoadedBack)
     page.rateKnob.setValue (0.25, juce::sendNotificationSync);
 
     // "Save" with nothing loaded asks for a name; "Lead.txt" gets the extension added.
-    page.chooseFileToSave = [&] (const juce::File& start, std::function<void (const juce::File&)> onChosen)
+    page.presets.chooseFileToSave = [&] (const juce::File& start, std::function<void (const juce::File&)> onChosen)
     {
         EXPECT_EQ (start, folder);
         onChosen (folder.getChildFile ("Lead.txt"));
     };
-    page.handleMenuResult (KwMPE_PresetMenuHandler::saveItem);
+    page.handleMenuResult (ModPagePresets::saveItem);
     const auto saved = folder.getChildFile ("Lead.txt.kwmpe");
     ASSERT_TRUE (saved.existsAsFile());
-    EXPECT_EQ (page.loadedPresetPath, saved.getFullPathName());
+    EXPECT_EQ (page.presets.currentPresetFile, saved.getFullPathName());
     EXPECT_TRUE (runMessageLoopUntil ([&] { return page.presetStrip.presetButton.getButtonText() == "Lead.txt"; }));
 
     const auto document = juce::parseXML (saved);
@@ -300,26 +298,37 @@ TEST_F (MpePage, PresetsAreSavedWholeAndLoadedBack)
     EXPECT_FALSE (folder.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false, "*").size() != 1);
 
     // "Save" over a loaded file asks first, keeps the shown name and writes the file's own.
-    page.presetName = "Other";
+    page.presets.presetName = "Other";
     points().setPoints ({ { 0.0f, 0.0f, true } });
     agreeToOverwrite = false;
-    page.handleMenuResult (KwMPE_PresetMenuHandler::saveItem);
+    page.handleMenuResult (ModPagePresets::saveItem);
     EXPECT_EQ (juce::parseXML (saved)->getNumChildElements(), 3);
     agreeToOverwrite = true;
-    page.handleMenuResult (KwMPE_PresetMenuHandler::saveItem);
+    page.handleMenuResult (ModPagePresets::saveItem);
     EXPECT_EQ (overwriteQuestions, 2);
     EXPECT_EQ (juce::parseXML (saved)->getStringAttribute ("presetname"), "Lead.txt");
-    EXPECT_EQ (page.presetName.toString(), "Other");
+    EXPECT_EQ (page.presets.presetName.toString(), "Other");
 
     // Loading a listed preset brings back its points and its name.
     preset ("Keys.kwmpe", shape, "Bright");
-    juce::PopupMenu menu;
-    page.buildPresetMenu (menu);
-    ASSERT_EQ (page.presetFiles.size(), 2);
-    page.handleMenuResult (KwMPE_PresetMenuHandler::firstPresetItem);   // Keys
+    page.buildPresetMenu();
+    ASSERT_EQ (page.presets.presetFiles.size(), 2);
+    page.handleMenuResult (ModPagePresets::firstPresetItem);   // Keys
     EXPECT_EQ (points().getPoints(), shape);
     EXPECT_TRUE (runMessageLoopUntil ([&] { return page.presetStrip.presetButton.getButtonText() == "Bright"; }));
-    EXPECT_EQ (page.loadedPresetPath, folder.getChildFile ("Keys.kwmpe").getFullPathName());
+    EXPECT_EQ (page.presets.currentPresetFile, folder.getChildFile ("Keys.kwmpe").getFullPathName());
+
+    // "Save as..." starts in the preset folder again, wherever the last one saved.
+    juce::Array<juce::File> starts;
+    page.presets.chooseFileToSave = [&] (const juce::File& start, std::function<void (const juce::File&)> onChosen)
+    {
+        starts.add (start);
+        onChosen (folder.getChildFile ("Sub/Pad"));
+    };
+    page.handleMenuResult (ModPagePresets::saveAsItem);
+    page.handleMenuResult (ModPagePresets::saveAsItem);
+    EXPECT_EQ (starts, (juce::Array<juce::File> { folder, folder }));
+    EXPECT_TRUE (folder.getChildFile ("Sub/Pad.kwmpe").existsAsFile());
     EXPECT_TRUE (failures.isEmpty()) << failures.joinIntoString ("\n");
 }
 
@@ -329,57 +338,56 @@ TEST_F (MpePage, FailedSavesAndBadPresetFilesChangeNothingAndAreReported)
     points().setPoints (shape);
 
     // The loaded file's folder has gone: nothing is made again, the user is told.
-    page.loadedPresetPath = folder.getChildFile ("Gone/Old.kwmpe").getFullPathName();
-    page.handleMenuResult (KwMPE_PresetMenuHandler::saveItem);
+    page.presets.currentPresetFile = folder.getChildFile ("Gone/Old.kwmpe").getFullPathName();
+    page.handleMenuResult (ModPagePresets::saveItem);
     EXPECT_EQ (failures.size(), 1);
     EXPECT_FALSE (folder.getChildFile ("Gone").exists());
 
     // A name that is taken by a folder cannot be written: reported, the folder stays, nothing is loaded.
     const auto taken = folder.getChildFile ("Taken.kwmpe");
     taken.getChildFile ("inside.kwmpe").create();
-    page.chooseFileToSave = [&] (const juce::File&, std::function<void (const juce::File&)> onChosen) { onChosen (taken); };
-    page.handleMenuResult (KwMPE_PresetMenuHandler::saveAsItem);
+    page.presets.chooseFileToSave = [&] (const juce::File&, std::function<void (const juce::File&)> onChosen) { onChosen (taken); };
+    page.handleMenuResult (ModPagePresets::saveAsItem);
     EXPECT_EQ (failures.size(), 2);
     EXPECT_TRUE (taken.getChildFile ("inside.kwmpe").existsAsFile());
-    EXPECT_TRUE (page.presetName.toString().isEmpty());
+    EXPECT_TRUE (page.presets.presetName.toString().isEmpty());
     taken.deleteRecursively();
     const auto kept = preset ("Kept.kwmpe", { { 0.2f, 0.2f, true } }, "Kept");
 
     folder.getChildFile ("Text.kwmpe").replaceWithText ("no xml here");
     folder.getChildFile ("Step.kwmpe").replaceWithText ("<steplfo><poinst1 xfactor=\"0.5\"/></steplfo>");
-    juce::PopupMenu menu;
-    page.buildPresetMenu (menu);
-    page.presetName = "Mine";
-    page.loadedPresetPath = {};
+    page.buildPresetMenu();
+    page.presets.presetName = "Mine";
+    page.presets.currentPresetFile = {};
     const int reportedBefore = failures.size();
-    for (int i = 0; i < page.presetFiles.size(); ++i)
+    for (int i = 0; i < page.presets.presetFiles.size(); ++i)
     {
-        if (page.presetFiles[i].getFileName() != "Kept.kwmpe")
+        if (page.presets.presetFiles[i].getFileName() != "Kept.kwmpe")
         {
-            EXPECT_FALSE (page.loadPresetByIndex (i)) << page.presetFiles[i].getFileName();
+            EXPECT_FALSE (page.presets.loadIndex (i)) << page.presets.presetFiles[i].getFileName();
         }
     }
 
     EXPECT_EQ (failures.size(), reportedBefore + 2);
     EXPECT_EQ (points().getPoints(), shape);
-    EXPECT_EQ (page.presetName.toString(), "Mine");
-    EXPECT_TRUE (page.loadedPresetPath.isEmpty());
+    EXPECT_EQ (page.presets.presetName.toString(), "Mine");
+    EXPECT_TRUE (page.presets.currentPresetFile.isEmpty());
 }
 
 TEST_F (MpePage, CopyAndPasteCarryThePointsOnly)
 {
     const std::vector<Point> shape { { 0.0f, 0.3f, true }, { 0.6f, 0.2f, false }, { 0.7f, 0.8f, true } };
     points().setPoints (shape);
-    page.presetName = "Copied";
-    page.handleMenuResult (KwMPE_PresetMenuHandler::copyItem);
+    page.presets.presetName = "Copied";
+    page.handleMenuResult (ModPagePresets::copyItem);
     EXPECT_TRUE (clipboard.contains ("presetname=\"Copied\""));
     EXPECT_FALSE (clipboard.contains ("loopspd"));
 
     points().initialiseEnvelope();
     page.rateKnob.setValue (0.75, juce::sendNotificationSync);
-    page.handleMenuResult (KwMPE_PresetMenuHandler::pasteItem);
+    page.handleMenuResult (ModPagePresets::pasteItem);
     EXPECT_EQ (points().getPoints(), shape);
-    EXPECT_EQ (page.presetName.toString(), "init*");
+    EXPECT_EQ (page.presets.presetName.toString(), "init*");
     EXPECT_EQ (page.rateKnob.getValue(), 0.75);
     EXPECT_TRUE (failures.isEmpty());
 
@@ -387,7 +395,7 @@ TEST_F (MpePage, CopyAndPasteCarryThePointsOnly)
                                         "<mpe1>" + juce::String::repeatedString ("<poinst1/>", 200000) + "</mpe1>" })
     {
         clipboard = hostile;
-        page.handleMenuResult (KwMPE_PresetMenuHandler::pasteItem);
+        page.handleMenuResult (ModPagePresets::pasteItem);
         EXPECT_EQ (points().getPoints(), shape) << hostile.substring (0, 20);
     }
     EXPECT_EQ (failures.size(), 3);

@@ -1,12 +1,14 @@
 // The plug-in driven as a busy host drives it: an audio thread plays blocks of
 // changing sizes through a transport that runs, loops and stops, while other
 // threads automate parameters, switch snapshots and sequencer modes, and save and
-// load chunks, and the message thread does the same and opens and closes the editor.
+// load chunks, and the message thread does the same and uses the editor as a user does.
 //
-// KW_SOAK_SECONDS sets the run's length (default 2). tools/run-soak.sh runs the
+// KW_SOAK_SECONDS sets the run's length (default 2). KW_SOAK_SEED repeats the editor
+// actions of an earlier run (each run prints its seed). tools/run-soak.sh runs the
 // soak longer under ThreadSanitizer and AddressSanitizer, where blocks are slower:
 // KW_SOAK_SLACK_MS widens the margin a block may take beyond its real-time length.
 #include "MessageLoop.h"
+#include "SoakEditorUser.h"
 
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 #include "plugin/PlatformPaths.h"
@@ -17,6 +19,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -105,6 +109,45 @@ struct SoakTransport : juce::AudioPlayHead
     }
 };
 
+// Hosts automate at a pace their message thread keeps up with, where an open editor follows
+// every change: a thread sends at most so many changes per round of the message loop. While
+// the message thread keeps up, each thread keeps its own pace; a message thread that falls
+// behind (the sanitizers slow it most) is not flooded until it never leaves a round.
+class MessageRoundPace
+{
+public:
+    void nextRound() noexcept { ++rounds; }
+
+    // One thread's share: whether it may send another change in this round.
+    class Allowance
+    {
+    public:
+        Allowance (const MessageRoundPace& p, int changesPerRound) : pace (p), perRound (changesPerRound) {}
+
+        bool take() noexcept
+        {
+            if (const long now = pace.rounds; now != round)
+            {
+                round = now;
+                used = 0;
+            }
+            if (used == perRound)
+                return false;
+            ++used;
+            return true;
+        }
+
+    private:
+        const MessageRoundPace& pace;
+        const int perRound;
+        long round = -1;
+        int used = 0;
+    };
+
+private:
+    std::atomic<long> rounds { 0 };
+};
+
 juce::RangedAudioParameter* findParameter (juce::AudioProcessor& processor, const juce::String& id)
 {
     for (auto* parameter : processor.getParameters())
@@ -140,6 +183,7 @@ TEST (ProcessorSoak, HostLoadFromManyThreadsLeavesNoRaceHangingNoteOrLostState)
     const auto parameters = processor.getParameters();
 
     std::atomic<bool> running { true };
+    MessageRoundPace pace;
     NoteLedger ledger;
     long blocks = 0;
     double worstOverrunMs = 0.0;
@@ -151,6 +195,7 @@ TEST (ProcessorSoak, HostLoadFromManyThreadsLeavesNoRaceHangingNoteOrLostState)
         juce::MidiBuffer midi;
         midi.ensureSize (8192);
         std::mt19937 random (1);
+        MessageRoundPace::Allowance automation (pace, 10);
         const int sizes[] = { 0, 1, 31, 64, 128, 441, 512, 1024, largestBlockSize };
 
         while (running)
@@ -160,7 +205,7 @@ TEST (ProcessorSoak, HostLoadFromManyThreadsLeavesNoRaceHangingNoteOrLostState)
             midi.clear();
 
             // Hosts also automate from the audio thread, between blocks.
-            if (random() % 8 == 0)
+            if (random() % 8 == 0 && automation.take())
                 parameters[(int) (random() % (unsigned) parameters.size())]->setValueNotifyingHost ((float) (random() % 1001) / 1000.0f);
 
             const auto start = std::chrono::steady_clock::now();
@@ -182,10 +227,14 @@ TEST (ProcessorSoak, HostLoadFromManyThreadsLeavesNoRaceHangingNoteOrLostState)
     std::thread automationThread ([&]
     {
         std::mt19937 random (2);
+        MessageRoundPace::Allowance automation (pace, 50);
         while (running)
         {
-            auto* parameter = parameters[(int) (random() % (unsigned) parameters.size())];
-            parameter->setValueNotifyingHost ((float) (random() % 1001) / 1000.0f);
+            if (automation.take())
+            {
+                auto* parameter = parameters[(int) (random() % (unsigned) parameters.size())];
+                parameter->setValueNotifyingHost ((float) (random() % 1001) / 1000.0f);
+            }
             std::this_thread::sleep_for (std::chrono::microseconds (200));
         }
     });
@@ -193,10 +242,14 @@ TEST (ProcessorSoak, HostLoadFromManyThreadsLeavesNoRaceHangingNoteOrLostState)
     std::thread snapshotThread ([&]
     {
         std::mt19937 random (3);
+        MessageRoundPace::Allowance switches (pace, 1);
         while (running)
         {
-            snapshotParameter->setValueNotifyingHost (snapshotParameter->convertTo0to1 ((float) (random() % 12)));
-            modeParameter->setValueNotifyingHost (modeParameter->convertTo0to1 ((float) (random() % 6)));
+            if (switches.take())
+            {
+                snapshotParameter->setValueNotifyingHost (snapshotParameter->convertTo0to1 ((float) (random() % 12)));
+                modeParameter->setValueNotifyingHost (modeParameter->convertTo0to1 ((float) (random() % 6)));
+            }
             std::this_thread::sleep_for (std::chrono::milliseconds (7));
         }
     });
@@ -205,37 +258,69 @@ TEST (ProcessorSoak, HostLoadFromManyThreadsLeavesNoRaceHangingNoteOrLostState)
     std::thread chunkThread ([&]
     {
         juce::MemoryBlock chunk;
+        MessageRoundPace::Allowance loads (pace, 1);
         while (running)
         {
             processor.getStateInformation (chunk);
             std::this_thread::sleep_for (std::chrono::milliseconds (30));
-            processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+            if (loads.take())
+                processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
             std::this_thread::sleep_for (std::chrono::milliseconds (30));
         }
     });
 
-    // The message thread: saving, loading and the editor, with the message loop running.
-    const auto end = std::chrono::steady_clock::now() + soakLength;
-    juce::MemoryBlock chunk;
-    for (int round = 0; std::chrono::steady_clock::now() < end; ++round)
-    {
-        runMessageLoopFor (10);
+    // The message thread: saving, loading and a user of the editor. Their rounds reach it as
+    // messages, as a user's input does, between the timers and the other messages: an open
+    // editor can keep the message thread busy without a pause (the sanitizers slow it most),
+    // and a loop that waited for a pause would wait for ever.
+    const auto seed = (unsigned int) environmentValue ("KW_SOAK_SEED", (double) std::random_device{}());
+    std::cout << "editor actions from KW_SOAK_SEED=" << seed << std::endl;
+    SoakEditorUser user (processor, userFolder.getFile().getChildFile ("Presets"), seed);
+    SCOPED_TRACE ("editor actions from KW_SOAK_SEED=" + std::to_string (seed));
 
-        switch (round % 4)
+    const auto onMessageThread = [] (std::function<void()> work)
+    {
+        juce::WaitableEvent done;
+        juce::MessageManager::callAsync ([&] { work(); done.signal(); });
+        done.wait();
+    };
+
+    std::atomic<bool> userDone { false };
+    std::thread userThread ([&]
+    {
+        const auto end = std::chrono::steady_clock::now() + soakLength;
+        juce::MemoryBlock chunk;
+        for (int round = 0; std::chrono::steady_clock::now() < end; ++round)
         {
-            case 0: processor.getStateInformation (chunk); break;
-            case 1: processor.setStateInformation (chunk.getData(), (int) chunk.getSize()); break;
-            case 2:
-                if (processor.hasEditor())
-                    std::unique_ptr<juce::AudioProcessorEditor> (processor.createEditorIfNeeded()).reset();
-                break;
-            default: processor.copySnapshot (round % 12, (round / 4) % 12); break;
+            std::this_thread::sleep_for (std::chrono::milliseconds (10));
+            onMessageThread ([&, round]
+            {
+                pace.nextRound();
+                user.step();
+
+                switch (round % 3)
+                {
+                    case 0: processor.getStateInformation (chunk); break;
+                    case 1: processor.setStateInformation (chunk.getData(), (int) chunk.getSize()); break;
+                    default: processor.copySnapshot (round % 12, (round / 3) % 12); break;
+                }
+            });
         }
-    }
+
+        onMessageThread ([&] { user.closeEditor(); });
+        userDone = true;
+    });
+
+    while (! userDone)
+        runMessageLoopFor (10);
+    userThread.join();
 
     running = false;
     for (auto* thread : { &audioThread, &automationThread, &snapshotThread, &chunkThread })
         thread->join();
+
+    std::cout << "the editor was opened " << user.getOpenings() << " times in " << user.getSteps() << " actions; "
+              << blocks << " blocks played" << std::endl;
 
     // The host stops: whatever still sounds must be released within a few blocks.
     runMessageLoopFor (50);

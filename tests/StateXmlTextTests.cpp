@@ -63,6 +63,26 @@ TEST (XmlNumberText, WritesEveryNumberAsTheFrameworkDoes)
     }
 }
 
+// Numbers read from outside: the framework's reading, except that an exponent of any
+// length is read without overflowing (past double's range it reads as infinity or 0).
+TEST (XmlNumberText, ReadsTheLeadingNumberWithExponentsOfAnyLength)
+{
+    for (const auto* text : { "0.5", "  -2.25abc", "+1e3", "1e-0003", "12.e12", "7e", "-.5e-2x", "abc", "" })
+        EXPECT_EQ (XmlNumberText::read (text), juce::String (text).getDoubleValue()) << text;
+
+    const auto inf = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, double> longExponents[] = {
+        { "0.67e6971478462219", inf },
+        { "-5E+99999999999", -inf },
+        { "5e-99999999999", 0.0 },
+        { "1e-00000000000000000003", 0.001 },
+        { "e99999999999", 0.0 },
+        { ".e99999999999", 0.0 },
+    };
+    for (const auto& [text, expected] : longExponents)
+        EXPECT_EQ (XmlNumberText::read (text), expected) << text;
+}
+
 TEST (XmlTextWriter, WritesWhatTheFrameworkWrites)
 {
     // Every character class the escaping treats apart, and text beyond the basic plane.

@@ -11,6 +11,7 @@
 # the framework's assertions only log (tools/build.sh Debug builds it for a debugger).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools_dir="$PWD/tools"
 
 steps=()
 current=""
@@ -73,11 +74,7 @@ trap summary EXIT
 # Tests that open windows need an X server: where none is set, a virtual one
 # serves for the command.
 with_display() {
-    if [ -n "${DISPLAY:-}" ]; then
-        "$@"
-    else
-        xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" "$@"
-    fi
+    "$tools_dir/with-display.sh" "$@"
 }
 
 run_tests() {

@@ -1,4 +1,5 @@
 #include "engine/seq/SnapshotTreeIO.h"
+#include "engine/XmlNumberText.h"
 
 #include <array>
 #include <cmath>
@@ -90,9 +91,9 @@ juce::String textOf (const SnapshotPropertyValue& property)
 double asNumber (const SnapshotPropertyValue& property)
 {
     if (property.text != nullptr)
-        return juce::CharacterFunctions::getDoubleValue (juce::CharPointer_UTF8 (property.text));
+        return XmlNumberText::read (property.text);
     if (property.value->isString())
-        return property.value->toString().getDoubleValue();
+        return XmlNumberText::read (property.value->toString().toRawUTF8());
     return (double) *property.value;
 }
 
@@ -242,9 +243,9 @@ float readDepth (const SnapshotPropertySource& source, const SnapshotPropertyNam
     double depth = 0.0;
 
     if (property.text != nullptr)
-        depth = juce::CharacterFunctions::getDoubleValue (juce::CharPointer_UTF8 (property.text));
+        depth = XmlNumberText::read (property.text);
     else if (property.value != nullptr)
-        depth = property.value->toString().getDoubleValue();
+        depth = XmlNumberText::read (property.value->toString().toRawUTF8());
 
     return std::isfinite (depth) ? (float) juce::jlimit (-1.0, 1.0, depth) : 0.0f;
 }

@@ -1,4 +1,5 @@
 #include "gui/kit/DocumentNumber.h"
+#include "engine/XmlNumberText.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ bool DocumentNumber::parse (const juce::var& value, double& number)
         if (text.isEmpty() || ! text.containsOnly ("0123456789+-.eE") || ! text.containsAnyOf ("0123456789"))
             return false;
 
-        parsed = text.getDoubleValue();
+        parsed = XmlNumberText::read (text.toRawUTF8());
     }
     else
     {

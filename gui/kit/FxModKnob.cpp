@@ -69,6 +69,8 @@ FxModKnob::~FxModKnob()
 void FxModKnob::setupDepthSlider (juce::Slider& slider, const juce::String& name, const juce::String& tooltip,
                                   juce::Colour trackColour)
 {
+    // Without its text box first, the slider has no label to rebuild on each change below.
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     addAndMakeVisible (slider);
     slider.setName (name);
     slider.setTooltip (tooltip);
@@ -78,7 +80,6 @@ void FxModKnob::setupDepthSlider (juce::Slider& slider, const juce::String& name
 
     slider.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     slider.setRotaryParameters (1.05f * juce::MathConstants<float>::pi, 2.95f * juce::MathConstants<float>::pi, true);
     slider.setColour (juce::Slider::rotarySliderOutlineColourId, palette->forMode (90, colourMode));
     slider.setColour (juce::Slider::trackColourId, trackColour);

@@ -20,7 +20,8 @@ public:
     class PopupSlider : public juce::Slider
     {
     public:
-        explicit PopupSlider (FxModKnob& ownerSlot) : owner (ownerSlot) {}
+        explicit PopupSlider (FxModKnob& ownerSlot)
+            : juce::Slider (RotaryHorizontalVerticalDrag, NoTextBox), owner (ownerSlot) {}
 
         void mouseDown (const juce::MouseEvent&) override;
         double snapValue (double attemptedValue, DragMode) override;
@@ -78,7 +79,8 @@ public:
     juce::SharedResourcePointer<KwCLAF_ModKnob3> slotFace;
     int slotIndex = 0;
     PopupSlider depthSlider { *this };
-    juce::Slider sourceSlider;
+    // Never shown: it holds the source for the attachment.
+    juce::Slider sourceSlider { juce::Slider::LinearHorizontal, juce::Slider::NoTextBox };
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> depthAttachment, sourceAttachment;
     juce::Colour slotColour { 0xff000000 };
     juce::Colour outlineColour { 0xff909090 };

@@ -1,13 +1,8 @@
 #include "gui/kit/KwCLAF_Base.h"
-#include "KwBinaryData.h"
+#include "gui/kit/KwEmbeddedTypefaces.h"
 
 namespace
 {
-    juce::Typeface::Ptr loadTypeface (const char* data, int size)
-    {
-        return juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
-    }
-
     // One of the document window's title-bar buttons: a coloured shape on the colour
     // scheme's widget background, inverted while hovered.
     class KwDocumentWindowButton : public juce::Button
@@ -57,39 +52,32 @@ KwCLAF_Base::KwCLAF_Base()
 
 juce::Typeface::Ptr KwCLAF_Base::getTypefaceRegular()
 {
-    static juce::Typeface::Ptr face = loadTypeface (KwBinaryData::AsapRegular_ttf, KwBinaryData::AsapRegular_ttfSize);
-    return face;
+    return KwEmbeddedTypefaces::getInstance()->regular;
 }
 
 juce::Typeface::Ptr KwCLAF_Base::getTypefaceMedium()
 {
-    static juce::Typeface::Ptr face = loadTypeface (KwBinaryData::AsapMedium_ttf, KwBinaryData::AsapMedium_ttfSize);
-    return face;
+    return KwEmbeddedTypefaces::getInstance()->medium;
 }
 
 juce::Typeface::Ptr KwCLAF_Base::getTypefaceSemiBold()
 {
-    static juce::Typeface::Ptr face = loadTypeface (KwBinaryData::AsapSemiBold_ttf, KwBinaryData::AsapSemiBold_ttfSize);
-    return face;
+    return KwEmbeddedTypefaces::getInstance()->semiBold;
 }
 
 juce::Typeface::Ptr KwCLAF_Base::getTypefaceBold()
 {
-    static juce::Typeface::Ptr face = loadTypeface (KwBinaryData::AsapBold_ttf, KwBinaryData::AsapBold_ttfSize);
-    return face;
+    return KwEmbeddedTypefaces::getInstance()->bold;
 }
 
 juce::Typeface::Ptr KwCLAF_Base::getTypefaceLogo()
 {
-    static juce::Typeface::Ptr face = loadTypeface (KwBinaryData::MograRegular_ttf, KwBinaryData::MograRegular_ttfSize);
-    return face;
+    return KwEmbeddedTypefaces::getInstance()->logo;
 }
 
 juce::Typeface::Ptr KwCLAF_Base::getTypefaceNumb()
 {
-    static juce::Typeface::Ptr face = loadTypeface (KwBinaryData::ChelseaMarketRegular_ttf,
-                                                    KwBinaryData::ChelseaMarketRegular_ttfSize);
-    return face;
+    return KwEmbeddedTypefaces::getInstance()->numb;
 }
 
 juce::Typeface::Ptr KwCLAF_Base::typefaceForName (const juce::String& name)

@@ -25,6 +25,7 @@ KwModulatableNumbBox::~KwModulatableNumbBox()
 
 void KwModulatableNumbBox::setupValueSlider (juce::Slider& slider, const juce::String& name)
 {
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     addAndMakeVisible (slider);
 
     if (&slider.getLookAndFeel() != &numbBoxFace.get())
@@ -32,7 +33,6 @@ void KwModulatableNumbBox::setupValueSlider (juce::Slider& slider, const juce::S
 
     slider.setName (name);
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     slider.setRotaryParameters (1.3f * juce::MathConstants<float>::pi, 2.7f * juce::MathConstants<float>::pi, true);
     slider.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
     slider.setPopupMenuEnabled (true);

@@ -40,12 +40,12 @@ void KwPanelControls::setupNumberBox (juce::Component& owner, juce::Slider& box,
                                       const juce::String& name, const juce::String& tooltip,
                                       const KwColourPalette& palette)
 {
+    box.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     owner.addAndMakeVisible (box);
     box.setLookAndFeel (&look);
     box.setName (name);
     box.setTooltip (tooltip);
     box.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    box.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     box.setRotaryParameters (juce::MathConstants<float>::pi * 1.3f, juce::MathConstants<float>::pi * 2.7f, true);
     box.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
     box.setColour (juce::Slider::backgroundColourId, palette[KwColourPalette::panelFill]);

@@ -16,13 +16,14 @@ void KwVarnolt2_GuiBase::setAccentColour (const juce::Colour& colour)
 void KwVarnolt2_GuiBase::setupRotaryKnob (juce::Slider& knob, juce::LookAndFeel* knobLookAndFeel,
                                           const juce::String& name, const juce::String& tooltip)
 {
+    // Without its text box first, the knob has no label to rebuild on each change below.
+    knob.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     addAndMakeVisible (knob);
     // The name is what the centre detent keys on, not only a label.
     knob.setName (name);
     knob.setTooltip (tooltip);
     knob.setLookAndFeel (knobLookAndFeel);
     knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    knob.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     knob.setRotaryParameters (1.2f * juce::MathConstants<float>::pi,
                               2.8f * juce::MathConstants<float>::pi, true);
     knob.setRange (0.0, 1.0, 0.0);

@@ -97,3 +97,26 @@ juce::Array<juce::File> PresetFolderMenu::listSorted (const juce::File& folder, 
     found.sort (pathOrder, true);
     return found;
 }
+
+int PresetFolderMenu::adjacentIndex (const juce::Array<juce::File>& files, const juce::String& currentPath, bool next)
+{
+    const int count = files.size();
+    if (count == 0)
+        return -1;
+
+    if (currentPath.isEmpty())
+        return next ? 0 : count - 1;
+
+    int index = -1;
+    for (int i = 0; i < count && index < 0; ++i)
+        if (files.getReference (i).getFullPathName() == currentPath)
+            index = i;
+
+    if (index < 0)
+        return 0;
+
+    if (next)
+        return index == count - 1 ? 0 : index + 1;
+
+    return index == 0 ? count - 1 : index - 1;
+}

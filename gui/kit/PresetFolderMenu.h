@@ -29,6 +29,11 @@ public:
     static void addFlat (juce::PopupMenu& menu, const juce::File& folder, const juce::String& wildcard,
                          juce::Array<juce::File>& files, int firstItemId = 1);
 
+    // The index in `files` of the preset after (or before) the one at `currentPath`,
+    // wrapping round: the first (or the last) without a current path, the first when
+    // the current path is not listed, -1 when nothing is listed.
+    static int adjacentIndex (const juce::Array<juce::File>& files, const juce::String& currentPath, bool next);
+
 private:
     static void addFiles (juce::PopupMenu& menu, const juce::File& folder, const juce::String& wildcard,
                           juce::Array<juce::File>& files, int firstItemId);

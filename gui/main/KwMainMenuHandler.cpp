@@ -159,24 +159,5 @@ std::pair<juce::File, juce::String> KwMainMenuHandler::getPresetFileForItem (int
 int KwMainMenuHandler::getAdjacentPresetItem (bool next, const juce::String& currentPresetPath, const juce::String& presetFolder)
 {
     createPresetMenu (presetFolder, currentPresetPath);
-    const int count = presetFiles.size();
-
-    if (currentPresetPath.isEmpty())
-        return next ? 1 : count;
-
-    if (count == 0)
-        return 0;
-
-    int index = -1;
-    for (int i = 0; i < count && index < 0; ++i)
-        if (presetFiles.getReference (i).getFullPathName() == currentPresetPath)
-            index = i;
-
-    if (index < 0)
-        return 1;
-
-    if (next)
-        return index == count - 1 ? 1 : index + 2;
-
-    return index == 0 ? count : index;
+    return PresetFolderMenu::adjacentIndex (presetFiles, currentPresetPath, next) + 1;
 }

@@ -34,6 +34,8 @@ KwVarn2_SeqModeMainPanel::KwVarn2_SeqModeMainPanel (const Sources& sources)
       uiState (sources.uiState),
       stepPosition (sources.stepPosition)
 {
+    // Its background fills it with opaque colours, so the main panel below is not painted.
+    setOpaque (true);
     auto& parameters = sources.parameters;
     colourMode = sources.colourMode;
 

@@ -53,6 +53,8 @@ KwVarnolt2_MainPanel::KwVarnolt2_MainPanel (Kwvarnolt2_freeAudioProcessor& proce
       menuPanel (processor.uiStateTree),
       uiState (processor.uiStateTree)
 {
+    // It fills the whole editor, so nothing below it is painted.
+    setOpaque (true);
     addAndMakeVisible (fxPanel);
     addAndMakeVisible (bottomPanel);
     addAndMakeVisible (menuPanel);

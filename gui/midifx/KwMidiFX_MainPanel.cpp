@@ -1,5 +1,6 @@
 #include "gui/midifx/KwMidiFX_MainPanel.h"
 
+#include "engine/XmlNumberText.h"
 #include "gui/kit/KwEditorBase.h"
 #include "gui/kit/KwMessageWindow.h"
 #include "gui/midifx/MidiFxPopupOptions.h"
@@ -209,7 +210,7 @@ void KwMidiFX_MainPanel::restoreViewPosition()
     if (rackContent == nullptr || ! stateTree.hasProperty (viewPositionPropertyId))
         return;
 
-    const double fraction = stateTree.getProperty (viewPositionPropertyId).toString().getDoubleValue();
+    const double fraction = XmlNumberText::read (stateTree.getProperty (viewPositionPropertyId).toString().toRawUTF8());
     if (! std::isfinite (fraction))
         return;
 

@@ -1,6 +1,7 @@
 #include "gui/midifx/KwMidiFxPanelBase.h"
 
 #include "engine/midifx/MidiFxDataModelBase.h"
+#include "engine/XmlNumberText.h"
 #include "gui/kit/KwEditorBase.h"
 #include "gui/midifx/KwMidiFX_MainPanel.h"
 #include "gui/midifx/KwMidiFX_RackContentPanel.h"
@@ -291,7 +292,7 @@ bool KwMidiFxPanelBase::readNumber (const juce::ValueTree& tree, const juce::Str
     if (! tree.hasProperty (id))
         return false;
 
-    const double number = tree.getProperty (id).toString().getDoubleValue();
+    const double number = XmlNumberText::read (tree.getProperty (id).toString().toRawUTF8());
     if (! std::isfinite (number))
         return false;
 

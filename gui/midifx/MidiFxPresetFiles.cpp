@@ -1,6 +1,7 @@
 #include "gui/midifx/MidiFxPresetFiles.h"
 
 #include "gui/kit/DesktopOpener.h"
+#include "gui/kit/DocumentTree.h"
 #include "gui/kit/PresetFileReader.h"
 #include "gui/kit/PresetFileWriter.h"
 #include "gui/kit/PresetFolderMenu.h"
@@ -9,19 +10,9 @@ MidiFxPresetFiles::MidiFxPresetFiles (const juce::String& fileExtension, int fir
     : extension (fileExtension), firstItemId (firstId), savedFileBecomesCurrent (savedBecomesCurrent)
 {
     chooseFileToSave = [this] (const juce::File& start, std::function<void (const juce::File&)> answer)
-    {
-        chooser = std::make_unique<juce::FileChooser> ("save preset as...", start, "*" + extension);
-        chooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                                  | juce::FileBrowserComponent::warnAboutOverwriting,
-                              [answer] (const juce::FileChooser& dialog) { answer (dialog.getResult()); });
-    };
-
+    { fileChooser.askForFileToSave (start, extension, std::move (answer)); };
     chooseDirectory = [this] (const juce::File& start, std::function<void (const juce::File&)> answer)
-    {
-        chooser = std::make_unique<juce::FileChooser> ("Select Preset Folder", start, juce::String());
-        chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
-                              [answer] (const juce::FileChooser& dialog) { answer (dialog.getResult()); });
-    };
+    { fileChooser.askForFolder (start, std::move (answer)); };
 }
 
 MidiFxPresetFiles::~MidiFxPresetFiles() = default;
@@ -97,9 +88,7 @@ bool MidiFxPresetFiles::currentIsListed() const
 
 juce::File MidiFxPresetFiles::fileForChoice (const juce::File& chosen) const
 {
-    if (chosen.getFileExtension().equalsIgnoreCase (extension))
-        return chosen;
-    return juce::File (chosen.getFullPathName() + extension);
+    return PresetFileChooser::fileForChoice (chosen, extension);
 }
 
 void MidiFxPresetFiles::report (const juce::String& text) const
@@ -177,7 +166,7 @@ bool MidiFxPresetFiles::loadIndex (int index)
     }
 
     if (loadTree != nullptr)
-        loadTree (juce::ValueTree::fromXml (*read.document));
+        loadTree (DocumentTree::fromXml (*read.document));
     return true;
 }
 
@@ -186,29 +175,7 @@ bool MidiFxPresetFiles::cycle (bool forward, const juce::File& folder)
     if (folder != juce::File())
         buildList (folder);
 
-    const int count = files.size();
-    int index = -1;
-
-    if (currentPath.isEmpty())
-    {
-        index = forward ? 0 : count - 1;
-    }
-    else if (count > 0)
-    {
-        int found = -1;
-        for (int i = 0; i < count && found < 0; ++i)
-            if (files.getReference (i).getFullPathName() == currentPath)
-                found = i;
-
-        if (found < 0)
-            index = 0;
-        else if (forward)
-            index = found == count - 1 ? 0 : found + 1;
-        else
-            index = found == 0 ? count - 1 : found - 1;
-    }
-
-    return loadIndex (index);
+    return loadIndex (PresetFolderMenu::adjacentIndex (files, currentPath, forward));
 }
 
 void MidiFxPresetFiles::chooseFolder (const juce::File& currentFolder, std::function<void (const juce::File&)> onChosen)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/kit/PresetFileChooser.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -94,7 +96,7 @@ private:
     bool write (const juce::File& target);
     void report (const juce::String& text) const;
 
-    std::unique_ptr<juce::FileChooser> chooser;
+    PresetFileChooser fileChooser;
 
     JUCE_DECLARE_NON_COPYABLE (MidiFxPresetFiles)
 };

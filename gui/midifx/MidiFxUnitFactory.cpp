@@ -3,9 +3,9 @@
 #include "gui/midifx/KwMidiFX_CC.h"
 #include "gui/midifx/KwMidiFX_Harmonizer.h"
 #include "gui/midifx/KwMidiFX_MidiCtrl.h"
+#include "gui/midifx/KwMidiFX_NoteEcho.h"
 #include "gui/midifx/KwMidiFX_Oct.h"
 #include "gui/midifx/KwMidiFX_Scaler.h"
-#include "gui/midifx/KwMidiFX_StandInUnit.h"
 #include "gui/midifx/KwMidiFX_Transp.h"
 #include "gui/midifx/KwMidiFX_TrigChance.h"
 #include "gui/midifx/KwMidiFX_Velo.h"
@@ -25,24 +25,9 @@ std::unique_ptr<KwMidiFxPanelBase> MidiFxUnitFactory::create (int typeIndex, Kwv
         case KwMidiFX_MainEngine::midiCc: return std::make_unique<KwMidiFX_CC> (processor.midiFxCcData);
         case KwMidiFX_MainEngine::velocity:
             return std::make_unique<KwMidiFX_Velo> (processor.veloCurveTree, processor.undoManager, processor.midiFxVeloData);
+        case KwMidiFX_MainEngine::noteEcho: return std::make_unique<KwMidiFX_NoteEcho> (processor.midiFxNoteEchoData);
         default: break;
     }
 
-    return std::make_unique<KwMidiFX_StandInUnit> (typeIndex, dataModelOf (typeIndex, processor));
-}
-
-MidiFxDataModelBase& MidiFxUnitFactory::dataModelOf (int typeIndex, Kwvarnolt2_freeAudioProcessor& processor)
-{
-    switch (typeIndex)
-    {
-        case KwMidiFX_MainEngine::transpose:      return processor.midiFxTranspData;
-        case KwMidiFX_MainEngine::harmonizer:     return processor.midiFxHarmonizerData;
-        case KwMidiFX_MainEngine::scale:          return processor.midiFxScaleData;
-        case KwMidiFX_MainEngine::velocity:       return processor.midiFxVeloData;
-        case KwMidiFX_MainEngine::noteChance:     return processor.midiFxNoteChanceData;
-        case KwMidiFX_MainEngine::noteEcho:       return processor.midiFxNoteEchoData;
-        case KwMidiFX_MainEngine::midiController: return processor.midiFxMidiCtrlData;
-        case KwMidiFX_MainEngine::midiCc:         return processor.midiFxCcData;
-        default:                             return processor.midiFxOctData;
-    }
+    return nullptr;
 }

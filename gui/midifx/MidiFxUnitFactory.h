@@ -4,12 +4,9 @@
 
 class KwMidiFxPanelBase;
 class Kwvarnolt2_freeAudioProcessor;
-class MidiFxDataModelBase;
 
 // Builds the rack's unit panel of each effect type from the processor: the one
-// place where a unit panel joins the rack. A type without a panel of its own
-// gets a stand-in (the frame's header over the effect's parameters), so the rack
-// always shows every effect the engine plays.
+// place where a unit panel joins the rack.
 //
 // To bring in a new unit panel: write it as a KwMidiFxPanelBase (see the contract
 // there), then give its type a case in `create` that builds it from the
@@ -20,8 +17,6 @@ class MidiFxDataModelBase;
 class MidiFxUnitFactory
 {
 public:
+    // nullptr for a type outside 0..8.
     static std::unique_ptr<KwMidiFxPanelBase> create (int typeIndex, Kwvarnolt2_freeAudioProcessor& processor);
-
-    // The effect data model of a type (0..8).
-    static MidiFxDataModelBase& dataModelOf (int typeIndex, Kwvarnolt2_freeAudioProcessor& processor);
 };

@@ -1,5 +1,7 @@
 #include "gui/midifx/MidiFxValueTexts.h"
 
+#include "gui/seq/SeqCtrlValueText.h"
+
 #include <cmath>
 
 namespace MidiFxValueTexts
@@ -41,5 +43,21 @@ juce::String pitchBendValue (double value, double range)
     if (value < 0.0)
         return juce::String (p);
     return "0";
+}
+
+juce::String echoSyncedDelay (double value) { return SeqCtrlValueText::stepCount (value) + "/16"; }
+
+juce::String echoFreeDelay (double value)
+{
+    // e^x by its (4, 4) Pade approximant, as the echo engine computes the delay.
+    const double x = value * std::log (20.0);
+    const double e = (1680.0 + x * (840.0 + x * (180.0 + x * (20.0 + x))))
+                     / (1680.0 + x * (-840.0 + x * (180.0 + x * (-20.0 + x))));
+    return juce::String (std::floor ((e - 1.0) / 19.0 * 9711.0 + 300.0) * 0.1) + "ms";
+}
+
+juce::String echoPercent (double value)
+{
+    return (value > 0.0 ? "+" : "") + juce::String (std::floor (value * 33.3 * 10.0) * 0.1) + "%";
 }
 } // namespace MidiFxValueTexts

@@ -23,4 +23,12 @@ namespace MidiFxValueTexts
     // CC: the value a controller sends with its range r and minimum n, held to
     // 0..127 (its minimum scales by 127.9999, the controller unit's by 128).
     juce::String ccValue (double value, double range, double minimum);
+
+    // Note echo: the synced delay in sixteenths ("1/16" at 0, "16/16" at 15); the
+    // free delay, 30 ms at 0 to 1000 ms at 1 on an exponential curve, to a tenth of
+    // a millisecond ("207.4ms" at 0.5); an offset or step shift of -1..1 as a share
+    // of a third of the delay ("+16.6%" at 0.5, "-33.3%" at -1).
+    juce::String echoSyncedDelay (double value);
+    juce::String echoFreeDelay (double value);
+    juce::String echoPercent (double value);
 }

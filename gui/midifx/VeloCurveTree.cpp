@@ -1,4 +1,5 @@
 #include "gui/midifx/VeloCurveTree.h"
+#include "engine/XmlNumberText.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ std::optional<float> readFactor (const juce::ValueTree& child, const juce::Ident
     const auto factor = EnvelopePointsFormat::readFactorText (text);
     if (factor.has_value())
     {
-        const double stored = text.getDoubleValue();
+        const double stored = XmlNumberText::read (text.toRawUTF8());
         exact = exact && stored >= 0.0 && stored <= 1.0;
     }
     return factor;

@@ -1,4 +1,5 @@
 #include "gui/mod/EnvelopePointsFormat.h"
+#include "engine/XmlNumberText.h"
 
 #include <cmath>
 
@@ -48,7 +49,7 @@ std::vector<EnvelopePointsFormat::Point> EnvelopePointsFormat::readPoints (const
 
 std::optional<float> EnvelopePointsFormat::readFactorText (const juce::String& text)
 {
-    const double value = text.getDoubleValue();
+    const double value = XmlNumberText::read (text.toRawUTF8());
     if (! std::isfinite (value))
         return std::nullopt;
 

@@ -3,6 +3,7 @@
 #include "gui/mod/EnvelopeCurvePath.h"
 #include "gui/mod/EnvelopeTableSampler.h"
 #include "gui/mod/KwMod2_MpePanel.h"
+#include "plugin/StateChunk.h"
 
 #include <algorithm>
 
@@ -261,7 +262,12 @@ bool KwMPE_EnvPointsControlField::loadPointsFromXml (const juce::XmlElement* xml
 
 bool KwMPE_EnvPointsControlField::loadPointsFromText (const juce::String& text)
 {
-    const auto document = juce::parseXML (text);
+    // Text from outside: bounded, and read only by the checked parser (the framework's
+    // own never returns on some texts).
+    if (text.getNumBytesAsUTF8() > (size_t) maximumTextSize)
+        return false;
+
+    const auto document = StateChunk::parseText (text);
     return loadPointsFromXml (document.get());
 }
 

@@ -29,6 +29,8 @@ public:
     static constexpr int tableDelayMs = 100;
     static constexpr int storeDelayMs = 200;
     static constexpr int maximumPoints = EnvelopePointsFormat::maximumPoints;
+    // Envelope documents are a few kilobytes; longer texts are not read.
+    static constexpr int maximumTextSize = 1024 * 1024;
 
     using Point = EnvelopePointsFormat::Point;
 
@@ -55,7 +57,8 @@ public:
     // points replace the editor's. A document that is no envelope changes nothing and
     // answers false; one without a single point gives the initial point.
     bool loadPointsFromXml (const juce::XmlElement* xml);
-    // The clipboard paste: the text as a whole XML document, loaded as above.
+    // The clipboard paste: the text as a whole XML document, loaded as above. A text
+    // longer than maximumTextSize or no well-formed document changes nothing.
     bool loadPointsFromText (const juce::String& text);
     // Loads the points the unit's tree holds now (after a state load, when shown).
     void reloadFromUnitData();

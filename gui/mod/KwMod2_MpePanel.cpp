@@ -29,13 +29,16 @@ KwMod2_MpePanel::KwMod2_MpePanel (ModMpeData& data) : KwMPE_PresetMenuHandler (*
     setUpToolButtons();
     setUpRateControls();
 
+    // Only now is the page a component the question box can belong to.
+    presets.dialogOwner = this;
+
     addAndMakeVisible (presetStrip);
     for (auto* button : { &presetStrip.previousButton, &presetStrip.nextButton, &presetStrip.presetButton })
         button->addListener (this);
-    presetStrip.nameValue.referTo (presetName);
+    presetStrip.nameValue.referTo (presets.presetName);
     presetStrip.nameValue.addListener (&presetStrip);
     presetStrip.setAccentColour (accentColour);
-    envelopePanel.pointsEditor.presetNameValue.referTo (presetName);
+    envelopePanel.pointsEditor.presetNameValue.referTo (presets.presetName);
 
     showRateControlOfSyncState();
     setOpaque (true);
@@ -179,37 +182,30 @@ void KwMod2_MpePanel::storeEnvelopeState()
         return;
 
     const juce::ScopedLock sl (unitData.lock);
-    envelopeTree.setProperty ("presetname", presetName.toString(), nullptr);
-    envelopeTree.setProperty ("loadedpresetpath", loadedPresetPath, nullptr);
+    envelopeTree.setProperty ("presetname", presets.presetName.toString(), nullptr);
+    envelopeTree.setProperty ("loadedpresetpath", presets.currentPresetFile, nullptr);
 }
 
 void KwMod2_MpePanel::showPresetMenu (juce::Button& presetButton)
 {
     auto* editor = findParentComponentOfClass<KwEditorBase>();
 
-    // The menu places itself on a screen: without one (a headless run) it cannot open.
-    if (editor == nullptr || juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+    if (editor == nullptr)
         return;
 
-    juce::PopupMenu menu;
-    menu.setLookAndFeel (&flatMenuLaf.get());
-    buildPresetMenu (menu);
-
-    juce::Component::SafePointer<KwMod2_MpePanel> safeThis (this);
     juce::Component::SafePointer<juce::Button> safeButton (&presetButton);
-    menu.showMenuAsync (juce::PopupMenu::Options()
-                            .withTargetComponent (&presetButton)
-                            .withParentComponent (editor)
-                            .withMinimumWidth (truncated (0.075f * (float) getWidth()))
-                            .withStandardItemHeight (truncated (0.093f * (float) getHeight()))
-                            .withMaximumNumColumns (16),
-                        [safeThis, safeButton] (int result)
-                        {
-                            if (safeButton != nullptr)
-                                safeButton->setState (juce::Button::buttonNormal);
-                            if (safeThis != nullptr && result > 0)
-                                safeThis->handleMenuResult (result);
-                        });
+    presets.showMenu (*this,
+                      juce::PopupMenu::Options()
+                          .withTargetComponent (&presetButton)
+                          .withParentComponent (editor)
+                          .withMinimumWidth (truncated (0.075f * (float) getWidth()))
+                          .withStandardItemHeight (truncated (0.093f * (float) getHeight()))
+                          .withMaximumNumColumns (16),
+                      [safeButton]
+                      {
+                          if (safeButton != nullptr)
+                              safeButton->setState (juce::Button::buttonNormal);
+                      });
 }
 
 void KwMod2_MpePanel::showRateControlOfSyncState()
@@ -233,7 +229,7 @@ void KwMod2_MpePanel::buttonClicked (juce::Button* button)
     else if (id == "sync")
         showRateControlOfSyncState();
     else if (id == "<" || id == ">")
-        handleMenuResult (firstPresetItem + getAdjacentPresetIndex (id == ">", loadedPresetPath));
+        handleMenuResult (ModPagePresets::firstPresetItem + presets.adjacentIndex (id == ">", presets.currentPresetFile));
 }
 
 void KwMod2_MpePanel::valueChanged (juce::Value& value)

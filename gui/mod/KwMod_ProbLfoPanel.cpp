@@ -35,9 +35,9 @@ KwMod_ProbLfoPanel::KwMod_ProbLfoPanel (ModProbLfoData& record) : display (recor
     for (int i = 0; i < 2; ++i)
     {
         auto& slider = rangeSliders[i];
+        slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
         addAndMakeVisible (slider);
         slider.setSliderStyle (juce::Slider::TwoValueHorizontal);
-        slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
         slider.setRotaryParameters (1.3f * pi, 2.7f * pi, true);
         slider.setRange (0.0, 1.0, 0.001);
         slider.addListener (this);

@@ -11,10 +11,10 @@ KwProbLFO_WaveProbSliderPanel::KwProbLFO_WaveProbSliderPanel (int colourIndex)
 
     for (auto& slider : sliders)
     {
+        slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 80, 20);
         addAndMakeVisible (slider);
         slider.setLookAndFeel (&sliderLookAndFeel.get());
         slider.setSliderStyle (juce::Slider::LinearVertical);
-        slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 80, 20);
         slider.setInterceptsMouseClicks (false, false);
         slider.setOpaque (true);
         slider.setColour (juce::Slider::thumbColourId, accentColour.brighter (0.3f));

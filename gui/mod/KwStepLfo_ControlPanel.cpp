@@ -112,13 +112,13 @@ KwStepLfo_ControlPanel::~KwStepLfo_ControlPanel()
 void KwStepLfo_ControlPanel::setUpKnob (juce::Slider& knob, const juce::String& name, const juce::String& componentId,
                                         const juce::String& tooltip)
 {
+    knob.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     addAndMakeVisible (knob);
     knob.setName (name);
     knob.setComponentID (componentId);
     knob.setTooltip (tooltip);
     knob.setLookAndFeel (&knobLookAndFeel.get());
     knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    knob.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     knob.setRotaryParameters (1.3f * juce::MathConstants<float>::pi, 2.7f * juce::MathConstants<float>::pi, true);
     knob.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
 }

@@ -1,55 +1,25 @@
 #include "gui/mod/KwStepLfo_PresetMenuHandler.h"
-#include "gui/kit/KwEditorBase.h"
+#include "gui/kit/DocumentTree.h"
 #include "gui/mod/KwMod_StepLfoPanel.h"
 #include "gui/mod/StepLfoDocument.h"
 #include "plugin/PluginSettingState.h"
-
-namespace
-{
-PluginSettingState* stepLfoSettingsAbove (const juce::Component& component)
-{
-    auto* editor = component.findParentComponentOfClass<KwEditorBase>();
-    return editor != nullptr ? dynamic_cast<PluginSettingState*> (editor->getAudioProcessor()) : nullptr;
-}
-} // namespace
 
 KwStepLfo_PresetMenuHandler::KwStepLfo_PresetMenuHandler (KwMod_StepLfoPanel& owner) : ownerPanel (owner)
 {
     using Destination = ModPagePresets::Destination;
 
-    presets.getPresetFolder = [this] { return getPresetFolder(); };
-    presets.storePresetFolder = [this] (const juce::File& folder)
-    {
-        if (auto* settings = stepLfoSettingsAbove (ownerPanel))
-        {
-            settings->stepLfoPresetFolder = folder;
-            settings->saveSettings();
-        }
-    };
+    presets.useEditorOf (ownerPanel, &PluginSettingState::stepLfoPresetFolder);
     presets.createDocument = [this] (Destination destination, const juce::String& name)
     {
         return createDocument (destination == Destination::file ? StepLfoDocument::fileRoot : StepLfoDocument::clipboardRoot,
                                name);
     };
     presets.applyDocument = [this] (const juce::XmlElement& document, Destination) { return applyDocument (document); };
-    presets.reportFailure = [this] (const juce::String& text)
-    {
-        if (auto* editor = ownerPanel.findParentComponentOfClass<KwEditorBase>())
-            editor->reportFailure (text);
-        else
-            juce::Logger::writeToLog (text);
-    };
     presets.folderNotFound = [this] { ownerPanel.showPresetFolderNotFound (controlPanel.menuButton); };
     presets.menuLook = &menuLookAndFeel.get();
 }
 
 KwStepLfo_PresetMenuHandler::~KwStepLfo_PresetMenuHandler() = default;
-
-juce::File KwStepLfo_PresetMenuHandler::getPresetFolder() const
-{
-    auto* settings = stepLfoSettingsAbove (ownerPanel);
-    return settings != nullptr ? settings->stepLfoPresetFolder : juce::File();
-}
 
 std::array<StepLfoDocumentPart*, StepLfoDocument::numChildren> KwStepLfo_PresetMenuHandler::documentParts()
 {
@@ -90,7 +60,7 @@ std::unique_ptr<juce::XmlElement> KwStepLfo_PresetMenuHandler::createDocument (c
 
 juce::Result KwStepLfo_PresetMenuHandler::applyDocument (const juce::XmlElement& document)
 {
-    const auto tree = juce::ValueTree::fromXml (document);
+    const auto tree = DocumentTree::fromXml (document);
 
     if (! StepLfoDocument::isDocument (tree))
         return juce::Result::fail ("holds no step LFO pattern.");

@@ -26,9 +26,6 @@ public:
     virtual void presetLoaded (const juce::String&) {}
     virtual void presetStateChanged() {}
 
-    // The step-LFO preset folder of the settings, or juce::File() without an editor.
-    juce::File getPresetFolder() const;
-
     juce::PopupMenu buildPresetMenu();
     void handleMenuResult (int itemId);
 

@@ -31,11 +31,11 @@ KwStepLfo_StepPanel::KwStepLfo_StepPanel() : waveSliderLookAndFeel (KwMod2_CLAF_
     for (int i = 0; i < numSteps; ++i)
     {
         auto& slider = ampSliders[i];
+        slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 80, 20);
         addAndMakeVisible (slider);
         slider.setTextValueSuffix (juce::String (defaultWave));
         slider.setLookAndFeel (waveSliderLookAndFeel.get());
         slider.setSliderStyle (juce::Slider::LinearVertical);
-        slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 80, 20);
         // The row hands its mouse events to the slider under the pointer.
         slider.setInterceptsMouseClicks (false, false);
         slider.setRange (0.0, 1.0);

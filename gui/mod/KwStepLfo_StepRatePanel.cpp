@@ -41,11 +41,11 @@ KwStepLfo_StepRatePanel::KwStepLfo_StepRatePanel()
         menu.addItemList (rateItemTexts(), 1);
 
         auto& knob = rateKnobs[i];
+        knob.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
         addAndMakeVisible (knob);
         knob.setName ("stepratemode2");
         knob.setLookAndFeel (&knobLookAndFeel.get());
         knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-        knob.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
         knob.setRotaryParameters (1.3f * juce::MathConstants<float>::pi, 2.7f * juce::MathConstants<float>::pi, true);
         knob.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
         knob.setVelocityBasedMode (true);

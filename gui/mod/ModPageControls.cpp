@@ -5,10 +5,10 @@ void ModPageControls::setUpNumberBox (juce::Component& page, juce::Slider& box, 
 {
     constexpr float pi = juce::MathConstants<float>::pi;
 
+    box.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     page.addAndMakeVisible (box);
     box.setLookAndFeel (&lookAndFeel);
     box.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    box.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     box.setRotaryParameters (1.3f * pi, 2.7f * pi, true);
     box.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
     box.setOpaque (true);

@@ -1,66 +1,57 @@
 #include "gui/mod/ModPagePresets.h"
 #include "gui/kit/DesktopOpener.h"
+#include "gui/kit/KwEditorBase.h"
+#include "gui/kit/PresetFileReader.h"
 #include "gui/kit/PresetFileWriter.h"
 #include "gui/kit/PresetFolderMenu.h"
+#include "plugin/PluginSettingState.h"
 #include "plugin/StateChunk.h"
 #include "gui/kit/FileNameText.h"
 
-namespace
-{
 using FileNameText::quoted;
-
-// The text of a preset file: only an existing file of bounded size holding well-formed
-// UTF-8 (with or without its byte-order mark).
-juce::String readPresetText (const juce::File& file, int maximumSize, juce::String& problem)
-{
-    if (! file.existsAsFile())
-    {
-        problem = quoted (file) + " is no longer there.";
-        return {};
-    }
-
-    juce::FileInputStream in (file);
-    juce::MemoryBlock bytes;
-
-    if (in.failedToOpen())
-    {
-        problem = quoted (file) + " cannot be opened.";
-        return {};
-    }
-
-    // The size on disk can change under us: read at most one byte more than allowed.
-    if (file.getSize() > maximumSize || in.readIntoMemoryBlock (bytes, (juce::pointer_sized_int) maximumSize + 1) > (size_t) maximumSize)
-    {
-        problem = quoted (file) + " is larger than a preset can be.";
-        return {};
-    }
-
-    const auto* data = static_cast<const char*> (bytes.getData());
-    const int size = (int) bytes.getSize();
-    const int bom = (size >= 3 && (juce::uint8) data[0] == 0xef && (juce::uint8) data[1] == 0xbb && (juce::uint8) data[2] == 0xbf) ? 3 : 0;
-
-    if (! StateChunk::isValidUtf8 (data + bom, size - bom))
-    {
-        problem = quoted (file) + " holds no readable preset.";
-        return {};
-    }
-
-    return juce::String::fromUTF8 (data + bom, size - bom);
-}
-} // namespace
 
 ModPagePresets::ModPagePresets (const juce::String& presetExtension) : extension (presetExtension)
 {
     chooseFileToSave = [this] (const juce::File& start, std::function<void (const juce::File&)> onChosen)
-    { launchSaveChooser (start, std::move (onChosen)); };
+    { fileChooser.askForFileToSave (start, extension, std::move (onChosen)); };
     chooseDirectory = [this] (const juce::File& start, std::function<void (const juce::File&)> onChosen)
-    { launchFolderChooser (start, std::move (onChosen)); };
+    { fileChooser.askForFolder (start, std::move (onChosen)); };
     confirmOverwrite = [this] (std::function<void()> onConfirmed) { launchOverwriteQuestion (std::move (onConfirmed)); };
     copyToClipboard = [] (const juce::String& text) { juce::SystemClipboard::copyTextToClipboard (text); };
     readClipboard = [] { return juce::SystemClipboard::getTextFromClipboard(); };
 }
 
 ModPagePresets::~ModPagePresets() = default;
+
+void ModPagePresets::useEditorOf (juce::Component& page, juce::File PluginSettingState::*folderSetting)
+{
+    auto settingsAbove = [&page]() -> PluginSettingState*
+    {
+        auto* editor = page.findParentComponentOfClass<KwEditorBase>();
+        return editor != nullptr ? dynamic_cast<PluginSettingState*> (editor->getAudioProcessor()) : nullptr;
+    };
+
+    getPresetFolder = [settingsAbove, folderSetting]
+    {
+        auto* settings = settingsAbove();
+        return settings != nullptr ? settings->*folderSetting : juce::File();
+    };
+    storePresetFolder = [settingsAbove, folderSetting] (const juce::File& folder)
+    {
+        if (auto* settings = settingsAbove())
+        {
+            settings->*folderSetting = folder;
+            settings->saveSettings();
+        }
+    };
+    reportFailure = [&page] (const juce::String& text)
+    {
+        if (auto* editor = page.findParentComponentOfClass<KwEditorBase>())
+            editor->reportFailure (text);
+        else
+            juce::Logger::writeToLog (text);
+    };
+}
 
 void ModPagePresets::report (const juce::String& what, const juce::String& why) const
 {
@@ -91,7 +82,8 @@ juce::PopupMenu ModPagePresets::buildMenu()
     return menu;
 }
 
-void ModPagePresets::showMenu (juce::Component& owner, const juce::PopupMenu::Options& options)
+void ModPagePresets::showMenu (juce::Component& owner, const juce::PopupMenu::Options& options,
+                               std::function<void()> onClosed)
 {
     if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
         return;
@@ -100,8 +92,10 @@ void ModPagePresets::showMenu (juce::Component& owner, const juce::PopupMenu::Op
     juce::WeakReference<ModPagePresets> self (this);
 
     buildMenu().showMenuAsync (options,
-                               [self, safeOwner] (int result)
+                               [self, safeOwner, onClosed = std::move (onClosed)] (int result)
                                {
+                                   if (onClosed != nullptr)
+                                       onClosed();
                                    if (self != nullptr && safeOwner != nullptr && result > 0)
                                        self->handleMenuResult (result);
                                });
@@ -148,18 +142,21 @@ void ModPagePresets::saveOver()
     juce::WeakReference<ModPagePresets> self (this);
     const juce::File target (currentPresetFile);
 
-    // The file keeps the name the pattern has now; a folder that has gone away since
-    // the file was loaded is made again.
+    // Whatever name goes into the file, the page's own name and file stay as they are.
     confirmOverwrite ([self, target]
                       {
-                          if (self != nullptr)
-                              self->write (target, self->presetName.toString(), true);
+                          if (self == nullptr)
+                              return;
+
+                          const auto name = self->saveOverNamesAfterFile ? target.getFileNameWithoutExtension()
+                                                                         : self->presetName.toString();
+                          self->write (target, name, self->saveOverMakesFolders);
                       });
 }
 
 void ModPagePresets::saveAs()
 {
-    auto start = lastSaveFolder.isNotEmpty() ? juce::File (lastSaveFolder) : juce::File();
+    auto start = saveAsStartsInLastFolder && lastSaveFolder.isNotEmpty() ? juce::File (lastSaveFolder) : juce::File();
     if (start == juce::File() && getPresetFolder != nullptr)
         start = getPresetFolder();
 
@@ -179,17 +176,9 @@ void ModPagePresets::saveAs()
                       });
 }
 
-juce::File ModPagePresets::fileForChoice (const juce::File& chosen) const
-{
-    if (chosen.getFileExtension().equalsIgnoreCase (extension))
-        return chosen;
-
-    return juce::File (chosen.getFullPathName() + extension);
-}
-
 void ModPagePresets::writeChosenFile (const juce::File& chosen)
 {
-    const auto target = fileForChoice (chosen);
+    const auto target = PresetFileChooser::fileForChoice (chosen, extension);
     juce::WeakReference<ModPagePresets> self (this);
 
     auto writeTarget = [self, target]
@@ -221,17 +210,20 @@ bool ModPagePresets::loadIndex (int index)
         return false;
 
     const auto file = presetFiles[index];
-    juce::String problem;
-    const auto text = readPresetText (file, maximumDocumentSize, problem);
-    const auto document = problem.isEmpty() ? parse (text, problem) : nullptr;
-
-    if (document == nullptr)
+    if (! file.existsAsFile())
     {
-        report ("The preset was not loaded.", problem);
+        report ("The preset was not loaded.", quoted (file) + " is no longer there.");
         return false;
     }
 
-    const auto applied = applyDocument (*document, Destination::file);
+    const auto read = PresetFileReader::readXml (file, maximumDocumentSize);
+    if (read.document == nullptr)
+    {
+        report ("The preset was not loaded.", read.problem);
+        return false;
+    }
+
+    const auto applied = applyDocument (*read.document, Destination::file);
     if (applied.failed())
     {
         report ("The preset was not loaded.", quoted (file) + " " + applied.getErrorMessage());
@@ -240,6 +232,28 @@ bool ModPagePresets::loadIndex (int index)
 
     currentPresetFile = file.getFullPathName();
     return true;
+}
+
+int ModPagePresets::adjacentIndex (bool next, const juce::String& path)
+{
+    if (path.isEmpty())
+        return 0;
+
+    buildMenu();
+
+    const int count = presetFiles.size();
+    if (count == 0)
+        return 0;
+
+    int position = -1;
+    for (int i = 0; i < count; ++i)
+        if (presetFiles[i].getFullPathName() == path)
+            position = i;
+
+    if (next)
+        return position + 1 >= count ? 0 : position + 1;
+
+    return position - 1 < 0 ? count - 1 : position - 1;
 }
 
 //==============================================================================
@@ -308,21 +322,6 @@ void ModPagePresets::chooseFolder()
 }
 
 //==============================================================================
-void ModPagePresets::launchSaveChooser (const juce::File& startFolder, std::function<void (const juce::File&)> onChosen)
-{
-    chooser = std::make_unique<juce::FileChooser> ("save preset as...", startFolder, "*" + extension);
-    chooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                              | juce::FileBrowserComponent::warnAboutOverwriting,
-                          [onChosen] (const juce::FileChooser& dialog) { onChosen (dialog.getResult()); });
-}
-
-void ModPagePresets::launchFolderChooser (const juce::File& startFolder, std::function<void (const juce::File&)> onChosen)
-{
-    chooser = std::make_unique<juce::FileChooser> ("Select Preset Folder", startFolder, juce::String());
-    chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
-                          [onChosen] (const juce::FileChooser& dialog) { onChosen (dialog.getResult()); });
-}
-
 void ModPagePresets::launchOverwriteQuestion (std::function<void()> onConfirmed)
 {
     juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::QuestionIcon, {}, "Overwrite existing file?", "OK",

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "gui/kit/PresetFileChooser.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
 #include <memory>
+
+class PluginSettingState;
 
 // The preset files and the clipboard of a modulator kind page (the step LFO, the MPE
 // envelope): the preset menu with its fixed items and the folder's presets, saving over
@@ -45,6 +49,11 @@ public:
     explicit ModPagePresets (const juce::String& extension);
     ~ModPagePresets();
 
+    // Takes the preset folder from the given setting of the editor that encloses the
+    // page (none without one), stores a chosen folder there and reports failures in that
+    // editor's message window (or the log without an editor).
+    void useEditorOf (juce::Component& page, juce::File PluginSettingState::*folderSetting);
+
     // "Save", "Save as...", "Copy to Clipboard", "Paste From Clipboard", the folder's
     // presets (every sub-folder as a sub-menu of its own, then the folder's own files;
     // left out without a folder), "Open Preset Folder" and "Set Preset Folder".
@@ -55,8 +64,10 @@ public:
     void handleMenuResult (int itemId);
 
     // Shows the menu without blocking; a choice is carried out unless the owner has
-    // gone away by then. Without a screen (a headless run) nothing opens.
-    void showMenu (juce::Component& owner, const juce::PopupMenu::Options& options);
+    // gone away by then, and onClosed runs whenever the menu closes. Without a screen
+    // (a headless run) nothing opens.
+    void showMenu (juce::Component& owner, const juce::PopupMenu::Options& options,
+                   std::function<void()> onClosed = nullptr);
 
     void saveOver();
     void saveAs();
@@ -66,9 +77,18 @@ public:
     void openFolder();
     void chooseFolder();
 
-    // The file a save-as choice stands for: the extension is added to the whole name
-    // unless it already ends in it (in any case).
-    juce::File fileForChoice (const juce::File& chosen) const;
+    // The index of the listed file after (or before) the given one, wrapping at both
+    // ends, after a fresh scan of the folder; 0 when no path is given or nothing is
+    // listed. From a file no longer listed, next is the first and previous the last.
+    int adjacentIndex (bool next, const juce::String& path);
+
+    // Where the pages' presets differ. "Save" over the current file: whether the
+    // document is named after that file (rather than the pattern's current name), and
+    // whether a folder of it that has gone away is made again (rather than reported).
+    bool saveOverNamesAfterFile = false;
+    bool saveOverMakesFolders = true;
+    // Whether "Save as..." starts in the folder last saved into (else the preset folder).
+    bool saveAsStartsInLastFolder = true;
 
     // What the page supplies.
     std::function<juce::File()> getPresetFolder;   // juce::File() when there is none
@@ -100,11 +120,9 @@ private:
     std::unique_ptr<juce::XmlElement> parse (const juce::String& text, juce::String& problem) const;
     void report (const juce::String& what, const juce::String& why) const;
 
-    void launchSaveChooser (const juce::File& startFolder, std::function<void (const juce::File&)> onChosen);
-    void launchFolderChooser (const juce::File& startFolder, std::function<void (const juce::File&)> onChosen);
     void launchOverwriteQuestion (std::function<void()> onConfirmed);
 
-    std::unique_ptr<juce::FileChooser> chooser;
+    PresetFileChooser fileChooser;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (ModPagePresets)
     JUCE_DECLARE_NON_COPYABLE (ModPagePresets)

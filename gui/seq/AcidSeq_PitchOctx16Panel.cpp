@@ -10,9 +10,9 @@ AcidSeq_PitchOctx16Panel::AcidSeq_PitchOctx16Panel()
     for (auto& octave : octaveSliders)
     {
         octave.setTooltip ("Sets the step octave +/- 2octaves");
+        octave.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
         addAndMakeVisible (octave);
         octave.setLookAndFeel (&octaveFace.get());
-        octave.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
         octave.setOpaque (true);
     }
 

@@ -12,6 +12,7 @@ Buttonx16Panel::Buttonx16Panel (int kind, const juce::String& name, const juce::
     {
         auto& button = buttons[i];
         addAndMakeVisible (button);
+        addToggleButton (button);
         button.setButtonText (name);
         button.setLookAndFeel (&stepButtonFace.get());
         button.setClickingTogglesState (true);
@@ -53,75 +54,6 @@ void Buttonx16Panel::attachParameters (juce::AudioProcessorValueTreeState& state
         if (state.getParameter (id) != nullptr)
             attachments.add (new juce::AudioProcessorValueTreeState::ButtonAttachment (state, id, buttons[i]));
     }
-}
-
-juce::TextButton* Buttonx16Panel::findButtonAt (juce::Point<int> p)
-{
-    for (auto& button : buttons)
-        if (button.getBounds().contains (p))
-            return &button;
-
-    return nullptr;
-}
-
-void Buttonx16Panel::setVisualState (juce::Button* button, juce::Button::ButtonState state)
-{
-    if (button != nullptr && button->getState() != state)
-        button->setState (state);
-}
-
-void Buttonx16Panel::mouseMove (const juce::MouseEvent& e)
-{
-    setVisualState (hoverButton, juce::Button::buttonNormal);
-    hoverButton = findButtonAt (e.getPosition());
-    setVisualState (hoverButton, juce::Button::buttonOver);
-}
-
-void Buttonx16Panel::mouseEnter (const juce::MouseEvent& e)
-{
-    hoverButton = findButtonAt (e.getPosition());
-
-    if (hoverButton == nullptr)
-        return;
-
-    setVisualState (hoverButton, juce::Button::buttonOver);
-    hoverButton->repaint();
-}
-
-void Buttonx16Panel::mouseExit (const juce::MouseEvent&)
-{
-    setVisualState (hoverButton, juce::Button::buttonNormal);
-    hoverButton = nullptr;
-}
-
-void Buttonx16Panel::mouseDown (const juce::MouseEvent& e)
-{
-    hoverButton = findButtonAt (e.getPosition());
-    dragPaints = hoverButton != nullptr;
-
-    if (hoverButton == nullptr)
-        return;
-
-    hoverButton->setToggleState (! hoverButton->getToggleState(), juce::sendNotificationSync);
-    paintState = hoverButton->getToggleState();
-}
-
-void Buttonx16Panel::mouseDrag (const juce::MouseEvent& e)
-{
-    // Only the column counts, so a drag above or below the row keeps painting.
-    auto* entered = findButtonAt ({ e.x, dragRowY });
-    setVisualState (hoverButton, juce::Button::buttonNormal);
-
-    if (dragPaints && entered != nullptr && entered != hoverButton)
-        entered->setToggleState (paintState, juce::sendNotificationSync);
-
-    hoverButton = entered;
-}
-
-void Buttonx16Panel::mouseUp (const juce::MouseEvent&)
-{
-    hoverButton = nullptr;
-    dragPaints = false;
 }
 
 void Buttonx16Panel::shiftSteps (bool towardsHigher)

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
-#include "gui/kit/KwVarnolt2_GuiBase.h"
 #include "gui/kit/KwCLAF_StepButtons.h"
+#include "gui/seq/StepToggleRow.h"
 
-// Sixteen per-step toggle buttons (accent, slide, skip, on/off, lock). The row does all
-// hit testing: a press toggles one step, and dragging across the row gives every step
-// entered the state of that press. A row named "Lock" inside a step panel mirrors each
-// button into the panel's lock flags.
-class Buttonx16Panel : public KwVarnolt2_GuiBase,
+// Sixteen per-step toggle buttons (accent, slide, skip, on/off, lock), painted by
+// pressing and dragging across the row (StepToggleRow). A row named "Lock" inside a
+// step panel mirrors each button into the panel's lock flags.
+class Buttonx16Panel : public StepToggleRow,
                        public juce::SettableTooltipClient
 {
 public:
@@ -25,31 +24,16 @@ public:
     // Button i to stem + (i + 1) where that parameter exists.
     void attachParameters (juce::AudioProcessorValueTreeState& state, const juce::String& stem);
     void shiftSteps (bool towardsHigher);
-    juce::TextButton* findButtonAt (juce::Point<int> position);
-
-    void mouseMove (const juce::MouseEvent&) override;
-    void mouseEnter (const juce::MouseEvent&) override;
-    void mouseExit (const juce::MouseEvent&) override;
-    void mouseDown (const juce::MouseEvent&) override;
-    void mouseDrag (const juce::MouseEvent&) override;
-    void mouseUp (const juce::MouseEvent&) override;
 
     juce::SharedResourcePointer<KwCLAF_StepButton> stepButtonFace;
     juce::Array<juce::Rectangle<int>> columnRects;
     juce::Array<juce::Rectangle<int>> stepRects;
     const int ownerKind;
-    juce::TextButton* hoverButton = nullptr;
-    bool paintState = false;
-    // Only a press on a button starts painting: a drag from between two buttons would
-    // otherwise paint with whatever state an earlier press left.
-    bool dragPaints = false;
-    int dragRowY = 0;
     juce::TextButton buttons[numSteps];
     juce::OwnedArray<juce::AudioProcessorValueTreeState::ButtonAttachment> attachments;
 
 private:
     void copyLockToOwner (int stepIndex);
-    static void setVisualState (juce::Button*, juce::Button::ButtonState);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Buttonx16Panel)
 };

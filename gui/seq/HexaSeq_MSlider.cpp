@@ -77,10 +77,10 @@ HexaSeq_MSlider::~HexaSeq_MSlider()
 
 void HexaSeq_MSlider::initBar (juce::Slider& bar)
 {
+    bar.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
     addAndMakeVisible (bar);
     bar.setLookAndFeel (&barFace.get());
     bar.setSliderStyle (juce::Slider::LinearBarVertical);
-    bar.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
     bar.setInterceptsMouseClicks (false, false);
     bar.setRange (0.0, 1.0, 0.01);
     bar.setOpaque (true);

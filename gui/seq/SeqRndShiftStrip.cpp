@@ -40,11 +40,11 @@ void SeqRndShiftStrip::setupArrows (juce::Component& owner, juce::TextButton (&a
 
 void SeqRndShiftStrip::setupRangeBox (juce::Component& owner, juce::Slider& box, juce::LookAndFeel& face)
 {
+    box.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     owner.addAndMakeVisible (box);
     box.setLookAndFeel (&face);
     box.setName ("Range");
     box.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    box.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     box.setRotaryParameters (1.3f * juce::MathConstants<float>::pi, 2.7f * juce::MathConstants<float>::pi, true);
     box.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
     box.setOpaque (true);

@@ -1,11 +1,12 @@
 #include "gui/seq/StepColumnLayout.h"
 
-juce::Array<juce::Rectangle<int>> StepColumnLayout::cells (const juce::Array<juce::Rectangle<int>>& columns, int y, int height)
+juce::Array<juce::Rectangle<int>> StepColumnLayout::cells (const juce::Array<juce::Rectangle<int>>& columns, int y, int height,
+                                                           int count)
 {
     juce::Array<juce::Rectangle<int>> result;
     const int w1 = columns.isEmpty() ? 0 : columns.getReference (0).getWidth();
 
-    for (int i = 0; i < numSteps; ++i)
+    for (int i = 0; i < count; ++i)
     {
         const int x = i < columns.size() ? columns.getReference (i).getX() : 0;
         result.add ({ x, y, w1, juce::jmax (0, height) });

@@ -23,7 +23,8 @@ namespace StepColumnLayout
 
     // One cell per step: the x of column i (0 for a missing column), the width of the
     // first column (0 without columns), and the given y and height.
-    juce::Array<juce::Rectangle<int>> cells (const juce::Array<juce::Rectangle<int>>& columns, int y, int height);
+    juce::Array<juce::Rectangle<int>> cells (const juce::Array<juce::Rectangle<int>>& columns, int y, int height,
+                                             int count = numSteps);
 
     // The frame of a step panel with a randomise strip on the left and an LED row on top.
     struct PanelFrame

@@ -29,11 +29,11 @@ StepProb16Panel::~StepProb16Panel()
 
 void StepProb16Panel::setupStepSlider (StepProb16Panel& row, juce::Slider& slider, const juce::String& name)
 {
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     row.addAndMakeVisible (slider);
     slider.setName (name);
     slider.setLookAndFeel (&row.probSliderFace.get());
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     slider.setRotaryParameters (1.2f * juce::MathConstants<float>::pi, 2.8f * juce::MathConstants<float>::pi, true);
     slider.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
     slider.getProperties().set ("fontsize", 2.5);

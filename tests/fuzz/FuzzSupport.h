@@ -13,6 +13,12 @@
 #include <string_view>
 #include <vector>
 
+namespace juce
+{
+// The framework's own step of its dispatch loop (modal loops are off in this build).
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
 // What every fuzz target shares: the framework, user folders of its own (so that
 // settings and presets never touch the real ones) and one prepared processor that
 // the inputs are fed to in turn, as a host feeds one instance state after state.
@@ -104,6 +110,25 @@ inline juce::String textOf (const uint8_t* data, size_t size)
     if (! StateChunk::isValidUtf8 (bytes, length))
         return {};
     return juce::String::fromUTF8 (bytes, length);
+}
+
+// The input as the bytes of a file, for readers that are handed a file: written to
+// the target's own folder under the given name.
+inline juce::File inputFile (const uint8_t* data, size_t size, const char* name)
+{
+    auto file = environment().root.getChildFile (name);
+    file.deleteFile();
+    file.create();
+    file.appendData (data, size);
+    return file;
+}
+
+// Runs what the readers left waiting on the message thread (delayed calls, updates
+// of controls bound to parameters), as the editor's message loop would between two
+// loads.
+inline void dispatchPendingMessages()
+{
+    for (int i = 0; i < 10000 && juce::dispatchNextMessageOnSystemQueue (true); ++i) {}
 }
 
 // A broken invariant is a finding like a crash.

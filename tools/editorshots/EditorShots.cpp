@@ -243,6 +243,23 @@ std::function<void (Processor&)> showEffectUnit (int typeIndex, bool on)
     };
 }
 
+// The note-echo unit alone in the rack with three of its eight echoes enabled: falling
+// velocities, the second echo off, the third shifted late, the free delay chosen.
+std::function<void (Processor&)> showNoteEcho (bool on)
+{
+    return [on] (Processor& processor)
+    {
+        showEffectUnit (KwMidiFX_MainEngine::noteEcho, on) (processor);
+        const std::pair<const char*, float> settings[] = {
+            { "fx_necho_repeat", 2.0f },        { "fx_necho_pitch", 7.0f },        { "fx_necho_offset", 0.5f },
+            { "fx_necho_delay_sync", 0.0f },    { "fx_necho_delay_ftime", 0.5f },  { "fx_necho_stepvel1", 0.9f },
+            { "fx_necho_stepvel2", 0.6f },      { "fx_necho_stepvel3", 0.35f },    { "fx_necho_steponoff2", 0.0f },
+            { "fx_necho_stepshift3", 0.5f },    { "fx_necho_stepshift1", -0.25f } };
+        for (const auto& [id, value] : settings)
+            processor.setParameterValue (id, value);
+    };
+}
+
 // The unit window on a running unit of the given kind: the unit plays for a while with its
 // output traced, block by block, as the display's timer would take it.
 void showRunningUnitPage (Editor& editor, int unit, int kind, std::initializer_list<std::pair<const char*, float>> settings)
@@ -482,6 +499,9 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
         { "editor-1x-effect-cc-off", scale100, {}, showEffectUnit (8, false) },
         { "editor-1x-effect-harmonizer-on", scale100, {}, showEffectUnit (2, true) },
         { "editor-1x-effect-harmonizer-off", scale100, {}, showEffectUnit (2, false) },
+        { "editor-1x-effect-note-echo-on", scale100, {}, showNoteEcho (true) },
+        { "editor-1x-effect-note-echo-off", scale100, {}, showNoteEcho (false) },
+        { "editor-2x-effect-note-echo-on", scale200, {}, showNoteEcho (true) },
     };
 
     // Settings and presets of a private folder: drawing never touches the user's files.
