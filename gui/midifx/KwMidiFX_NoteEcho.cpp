@@ -4,12 +4,13 @@
 #include "gui/midifx/MidiFxNumberControls.h"
 #include "gui/midifx/MidiFxValueTexts.h"
 #include "gui/seq/SeqCtrlValueText.h"
+#include "gui/kit/LayoutShare.h"
 
 #include <cmath>
 
 namespace
 {
-int share (float fraction, int length) { return (int) (fraction * (float) length); }
+using LayoutShare::share;
 
 // To the nearest whole pixel, ties to even.
 int nearest (double x) { return (int) std::nearbyint (x); }

@@ -1,8 +1,9 @@
 #include "gui/midifx/NoteEcho_StepCtrlPanel.h"
+#include "gui/kit/LayoutShare.h"
 
 namespace
 {
-int share (float fraction, int length) { return (int) (fraction * (float) length); }
+using LayoutShare::share;
 } // namespace
 
 NoteEcho_StepCtrlPanel::NoteEcho_StepCtrlPanel()
