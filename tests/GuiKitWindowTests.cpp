@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "tests/GuiKitTestSupport.h"
+#include "tests/MessageLoop.h"
 #include "gui/kit/KwMessageWindow.h"
 #include "gui/kit/KwOverWritePresetWndw.h"
 #include "gui/kit/TooltipComponent.h"
@@ -84,7 +85,7 @@ TEST (GuiKitOverwritePrompt, LaunchedInsideTheEditorAndAnswersOnce)
 {
     PromptFixture f;
     f.panel.launchOverwritePrompt (f.saveButton);
-    GuiKitTest::runMessageLoop();
+    runMessageLoopUntil ([&] { return findCallOut (f.fixture.editor) != nullptr; });
 
     auto* box = findCallOut (f.fixture.editor);
     ASSERT_NE (box, nullptr);
@@ -97,7 +98,7 @@ TEST (GuiKitOverwritePrompt, LaunchedInsideTheEditorAndAnswersOnce)
     EXPECT_EQ (prompt->getHeight(), 114);
 
     prompt->buttons[1].triggerClick();
-    GuiKitTest::runMessageLoop();
+    runMessageLoopUntil ([&] { return findCallOut (f.fixture.editor) == nullptr; });
 
     EXPECT_EQ (f.panel.choices, juce::Array<int> { 1 });
     EXPECT_EQ (findCallOut (f.fixture.editor), nullptr);
@@ -109,7 +110,7 @@ TEST (GuiKitOverwritePrompt, ClickAfterTheOwnerIsGoneOnlyCloses)
     auto owner = std::make_unique<PresetOwnerPanel>();
     f.fixture.editor.addAndMakeVisible (*owner);
     owner->launchOverwritePrompt (f.saveButton);
-    GuiKitTest::runMessageLoop();
+    runMessageLoopUntil ([&] { return findCallOut (f.fixture.editor) != nullptr; });
 
     auto* box = findCallOut (f.fixture.editor);
     ASSERT_NE (box, nullptr);
@@ -118,7 +119,7 @@ TEST (GuiKitOverwritePrompt, ClickAfterTheOwnerIsGoneOnlyCloses)
 
     owner.reset(); // the effect unit is removed while its prompt is open
     prompt->buttons[0].triggerClick();
-    GuiKitTest::runMessageLoop();
+    runMessageLoopUntil ([&] { return findCallOut (f.fixture.editor) == nullptr; });
 
     EXPECT_EQ (findCallOut (f.fixture.editor), nullptr);
 }
@@ -138,7 +139,7 @@ TEST (GuiKitMessageWindow, PresetFolderNotFoundIsSizedFromTheEditorHeight)
 {
     PromptFixture f;
     f.panel.showPresetFolderNotFound (f.saveButton);
-    GuiKitTest::runMessageLoop();
+    runMessageLoopUntil ([&] { return findCallOut (f.fixture.editor) != nullptr; });
 
     auto* box = findCallOut (f.fixture.editor);
     ASSERT_NE (box, nullptr);
