@@ -1,6 +1,7 @@
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
 #include "gui/main/KwEditorSizeRules.h"
 #include "gui/main/PresetArchive.h"
+#include "gui/kit/OpaquePanelCache.h"
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
 using Rules = KwEditorSizeRules;
@@ -18,6 +19,8 @@ Kwvarnolt2_freeAudioProcessorEditor::Kwvarnolt2_freeAudioProcessorEditor (Kwvarn
 
     mainPanel = std::make_unique<KwVarnolt2_MainPanel> (owner);
     addAndMakeVisible (*mainPanel);
+    // A repaint copies what did not change from the panel's image.
+    OpaquePanelCache::install (*mainPanel);
 
     updateResizeLimits (audioProcessor.resizeRightCorner);
 
