@@ -4,7 +4,9 @@
 //   openFirstEditor: the same as the first editor of a fresh process, where the typefaces
 //     are read and the framework sets up its font list (wall time; the CPU in cpu_ms);
 //   repaintEditor/<page>/scale%:100|200: one full repaint of the page, drawn into an image
-//     as the window's software renderer draws;
+//     as the window's software renderer draws (the main panel copied from its image);
+//   redrawEditor/<page>/scale%:100|200: the same with the main panel drawn anew as a whole,
+//     as after a resize, a state load or a change of sequencer mode;
 //   editorWhilePlaying/<page>: the editor on a desktop (a private X server with a window
 //     manager, where Xvfb is installed) while an
 //     audio thread plays 512-sample blocks at 44.1 kHz in real time for two seconds; each
@@ -119,14 +121,20 @@ void openFirstEditor (benchmark::State& state)
     state.counters["cpu_ms"] = benchmark::Counter (cpuMilliseconds, benchmark::Counter::kAvgIterations);
 }
 
-void repaintEditor (benchmark::State& state, const EditorPage& page)
+// anew: the main panel draws everything again instead of copying its image.
+void repaintEditor (benchmark::State& state, const EditorPage& page, bool anew)
 {
     EditorBench bench;
     const auto editor = page.open (bench.processor, (float) state.range (0) / 100.0f);
     juce::Image image (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
 
     for (auto _ : state)
+    {
+        if (anew)
+            editor->getMainPanel()->repaint();
+
         benchmark::DoNotOptimize (paintInto (image, *editor).getPixelData());
+    }
 }
 
 // Plays 512-sample blocks at 44.1 kHz on a thread of its own, each block when its time
@@ -240,12 +248,14 @@ void editorWhilePlaying (benchmark::State& state, const EditorPage* page)
 
 bool registerPageBenchmarks()
 {
-    for (const auto& page : EditorPage::all())
-        benchmark::RegisterBenchmark (("repaintEditor/" + std::string (page.name)).c_str(), repaintEditor, page)
-            ->ArgName ("scale%")
-            ->Arg (100)
-            ->Arg (200)
-            ->Unit (benchmark::kMillisecond);
+    for (const bool anew : { false, true })
+        for (const auto& page : EditorPage::all())
+            benchmark::RegisterBenchmark ((std::string (anew ? "redrawEditor/" : "repaintEditor/") + page.name).c_str(),
+                                          repaintEditor, page, anew)
+                ->ArgName ("scale%")
+                ->Arg (100)
+                ->Arg (200)
+                ->Unit (benchmark::kMillisecond);
 
     benchmark::RegisterBenchmark ("editorWhilePlaying/closed", editorWhilePlaying, nullptr)
         ->UseManualTime()

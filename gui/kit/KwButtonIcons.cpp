@@ -1,6 +1,8 @@
 #include "gui/kit/KwButtonIcons.h"
 #include "gui/kit/KwPathBuilding.h"
 
+#include <array>
+
 namespace
 {
     using juce::Path;
@@ -460,7 +462,18 @@ namespace
 
 juce::Path KwButtonIcons::get (Icon icon)
 {
-    auto p = buildIcon (icon);
-    p.setUsingNonZeroWinding (true);
-    return p;
+    // Built once: buttons ask for their icons on every paint.
+    static const auto icons = []
+    {
+        std::array<juce::Path, numIcons> built;
+        for (int i = 0; i < numIcons; ++i)
+        {
+            built[(size_t) i] = buildIcon ((Icon) i);
+            built[(size_t) i].setUsingNonZeroWinding (true);
+        }
+        return built;
+    }();
+
+    const auto index = (int) icon;
+    return juce::isPositiveAndBelow (index, numIcons) ? icons[(size_t) index] : juce::Path();
 }

@@ -2,8 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-// The vector icons of the editor's buttons. Every call builds a fresh path, so a caller
-// may scale or transform its copy freely without touching anyone else's.
+// The vector icons of the editor's buttons. Every call hands out a copy of its own, so a
+// caller may scale or transform it freely without touching anyone else's.
 namespace KwButtonIcons
 {
     enum class Icon
