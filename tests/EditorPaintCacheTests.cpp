@@ -2,12 +2,16 @@
 // since. After each change a repaint must show what a complete paint shows, and the first
 // paint must be what drawing the panel directly gives, to the pixel.
 #include "EditorTestFixture.h"
+#include "HostXErrorHandler.h"
+#include "XvfbDisplay.h"
 
 #include "gui/main/KwEditorSizeRules.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -82,11 +86,10 @@ struct Change
     const char* name;
     std::function<void (EditorFixture&)> apply;
 };
-} // namespace
 
-TEST (EditorPaintCache, ARepaintAfterEachChangeShowsWhatACompletePaintShows)
+// Changes one editor in turn, and after each compares its repaint with a complete paint.
+void expectEachRepaintToShowTheChange (EditorFixture& f)
 {
-    EditorFixture f;
     ASSERT_NE (f.mainPanel().getCachedComponentImage(), nullptr);
 
     auto& area = *f.mainPanel().seqModePanel;
@@ -151,6 +154,32 @@ TEST (EditorPaintCache, ARepaintAfterEachChangeShowsWhatACompletePaintShows)
         EXPECT_EQ (difference.pixels, 0) << "largest difference " << difference.largest;
         before = complete;
     }
+}
+} // namespace
+
+// Off screen the framework repaints nothing for children that move, appear or disappear.
+TEST (EditorPaintCache, ARepaintAfterEachChangeShowsWhatACompletePaintShows)
+{
+    EditorFixture f;
+    expectEachRepaintToShowTheChange (f);
+}
+
+// On a desktop, where the window paints on its own between the changes as well.
+TEST (EditorPaintCache, OnTheDesktopARepaintAfterEachChangeShowsWhatACompletePaintShows)
+{
+    XvfbDisplay display (2400, 1400);
+    if (! display.isRunning())
+        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not shown";
+
+    setenv ("DISPLAY", display.name().toRawUTF8(), 1);
+    HostXErrorHandler xErrors;
+    EditorFixture f;
+    f.editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    f.editor->setVisible (true);
+    ASSERT_TRUE (f.mainPanel().isShowing());
+
+    expectEachRepaintToShowTheChange (f);
+    f.editor->removeFromDesktop();
 }
 
 TEST (EditorPaintCache, TheFirstPaintIsTheDirectPaintToThePixel)

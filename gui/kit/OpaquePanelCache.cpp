@@ -9,7 +9,10 @@ void OpaquePanelCache::install (juce::Component& panel)
     panel.setCachedComponentImage (new OpaquePanelCache (panel));
 }
 
-OpaquePanelCache::OpaquePanelCache (juce::Component& panel) : owner (panel) {}
+OpaquePanelCache::OpaquePanelCache (juce::Component& panel)
+    : juce::ComponentMovementWatcher (&panel), owner (panel)
+{
+}
 
 juce::RectangleList<int> OpaquePanelCache::coveredBySiblings() const
 {
@@ -100,7 +103,18 @@ void OpaquePanelCache::paint (juce::Graphics& g)
         validArea.clear();
     }
 
-    invalidateRearrangedChildren();
+    // The first paint on screen after painting off screen walks once more, for what changed
+    // between.
+    const bool showing = owner.isShowing();
+
+    if (! showing || ! lastPlacements.empty())
+        invalidateRearrangedChildren();
+
+    if (showing)
+    {
+        placements.clear();
+        lastPlacements.clear();
+    }
 
     auto alreadyDrawn = validArea;
     alreadyDrawn.clipTo (bounds);
@@ -132,8 +146,15 @@ void OpaquePanelCache::paint (juce::Graphics& g)
         owner.paintEntireComponent (imageGraphics, true);
     }
 
+    // Only what the clip leaves is copied: a window repaints small areas most of the time.
+    const auto copied = g.getClipBounds().getIntersection (bounds);
+
+    if (copied.isEmpty())
+        return;
+
     g.setColour (juce::Colours::black.withAlpha (owner.getAlpha()));
-    g.drawImageTransformed (image, juce::AffineTransform::scale (1.0f / scale), false);
+    g.drawImageTransformed (image.getClippedImage (copied * pixelScale),
+                            juce::AffineTransform::scale (1.0f / scale).translated (copied.getPosition()), false);
 }
 
 bool OpaquePanelCache::invalidateAll()

@@ -9,15 +9,17 @@
 // that the panel or its children repainted, and areas that an opaque sibling above the
 // panel (a window inside the editor) kept covered until now.
 //
-// Children that moved, appeared, disappeared or were shown or hidden since the last paint
-// are found at each paint by walking the panel's tree, as the framework repaints for them
-// only on a window that is showing, and the editor is also drawn off screen.
+// On a showing window the framework repaints wherever children move, appear or disappear;
+// off screen (the editor is also drawn into images) it does not, and each paint walks the
+// panel's tree instead to find what changed. Whenever the panel starts or stops showing,
+// everything is drawn again.
 //
 // What it draws is what the panel draws directly, to the pixel: the panel is drawn into
 // the image at the same pixel scale, under the same clip (the opaque siblings above it
 // left out, as the framework does), and copied 1:1. Under a fractional pixel scale (a
 // host's 125 % display) a copy would be resampled, so the panel is drawn directly there.
-class OpaquePanelCache : public juce::CachedComponentImage
+class OpaquePanelCache : public juce::CachedComponentImage,
+                         private juce::ComponentMovementWatcher
 {
 public:
     // Installs a cache on the panel, which owns it from then on.
@@ -31,6 +33,10 @@ public:
     void releaseResources() override;
 
 private:
+    void componentMovedOrResized (bool, bool) override {}
+    void componentPeerChanged() override { invalidateAll(); }
+    void componentVisibilityChanged() override { invalidateAll(); }
+
     // Where one component of the panel's tree lay at a paint, in the panel's coordinates.
     struct Placement
     {
