@@ -116,6 +116,17 @@ void OpaquePanelCache::paint (juce::Graphics& g)
         lastPlacements.clear();
     }
 
+    // A partial repaint of areas the image does not hold (a meter, a lamp that changed) is
+    // drawn directly, as drawing it into the image and copying it would cost twice; the image
+    // takes those areas at the next repaint that needs it.
+    const auto clipBounds = g.getClipBounds();
+
+    if (! clipBounds.contains (bounds) && ! validArea.intersectsRectangle (clipBounds))
+    {
+        owner.paintEntireComponent (g, false);
+        return;
+    }
+
     auto alreadyDrawn = validArea;
     alreadyDrawn.clipTo (bounds);
     const auto covered = coveredBySiblings();
@@ -146,8 +157,8 @@ void OpaquePanelCache::paint (juce::Graphics& g)
         owner.paintEntireComponent (imageGraphics, true);
     }
 
-    // Only what the clip leaves is copied: a window repaints small areas most of the time.
-    const auto copied = g.getClipBounds().getIntersection (bounds);
+    // Only what the clip leaves is copied.
+    const auto copied = clipBounds.getIntersection (bounds);
 
     if (copied.isEmpty())
         return;
