@@ -1,5 +1,6 @@
 #include "FilledAreas.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -75,6 +76,17 @@ FilledAreas::FilledAreas (const juce::Image& picture, Tolerance t)
             solid[(size_t) (y * width + x)] = same ? 1 : 0;
         }
 
+    // The side of the largest square of one colour that ends at each pixel (at its bottom
+    // right): what tells a panel from the stroke of a large glyph.
+    std::vector<int> square (count, 1);
+    for (int y = 1; y < height; ++y)
+        for (int x = 1; x < width; ++x)
+        {
+            const auto i = (size_t) (y * width + x), up = i - (size_t) width;
+            if (pixels[i] == pixels[i - 1] && pixels[i] == pixels[up] && pixels[i] == pixels[up - 1])
+                square[i] = 1 + std::min ({ square[i - 1], square[up], square[up - 1] });
+        }
+
     // Areas: the pixels of one colour connected to each other, where at least one of them is
     // solid. Thin lines, glyphs and anti-aliased edges have no solid pixel; the thin strips
     // of a field's colour above and below its text still join the field's parts left and
@@ -99,6 +111,7 @@ FilledAreas::FilledAreas (const juce::Image& picture, Tolerance t)
             const int p = pending.back();
             pending.pop_back();
             members.push_back (p);
+            area.core = std::max (area.core, square[(size_t) p]);
             const int x = p % width, y = p / width;
             left = std::min (left, x);
             right = std::max (right, x);
@@ -133,8 +146,7 @@ FilledAreas::FilledAreas (const juce::Image& picture, Tolerance t)
 
 bool FilledAreas::isLarge (const Area& area) const noexcept
 {
-    return area.pixels >= tolerance.minimumPixels && area.bounds.getWidth() >= tolerance.minimumSide
-        && area.bounds.getHeight() >= tolerance.minimumSide;
+    return area.pixels >= tolerance.minimumPixels && area.core >= tolerance.minimumCore;
 }
 
 const FilledAreas::Area* FilledAreas::largeAreaAt (juce::Point<int> point) const

@@ -15,10 +15,10 @@
 //   anti-aliased edges, gradients and thin lines are never solid; the inside of a panel,
 //   a button or a field is, around the holes that its text punches.
 // - An area is the set of pixels of one colour, 4-connected, that holds at least one solid
-//   pixel: its bounds, its colour and its size. A large area (at least `minimumPixels`, and
-//   `minimumSide` wide and high) is a panel that must be found in the other picture too;
-//   smaller ones (glyph insides at larger scales, slivers between text and edges) only help
-//   to find it.
+//   pixel: its bounds, its colour and its size. A large area (at least `minimumPixels`, with
+//   a square of `minimumCore` pixels of its colour in it) is a panel that must be found in
+//   the other picture too; the others (the strokes of large glyphs, as text has at 2x, and
+//   slivers between text and edges) only help to find it.
 // - Text can cut an area in two in one picture and not in the other (a name that fills a
 //   field's height, a renderer that blends more pixels). So the areas of both pictures that
 //   cover one pixel with colours within `colourLevels` on every channel are joined into
@@ -34,7 +34,7 @@ struct FilledAreaTolerance
     int position = 2;        // pixels, for every edge
     int colourLevels = 3;    // on each of red, green and blue
     int minimumPixels = 150;
-    int minimumSide = 8;
+    int minimumCore = 8;     // the side of the largest square of the area's colour in it
 };
 
 class FilledAreas
@@ -47,6 +47,7 @@ public:
         juce::Rectangle<int> bounds;
         juce::uint32 rgb = 0;    // 0xrrggbb
         int pixels = 0;
+        int core = 0;            // the side of the largest square of its colour inside it
     };
 
     explicit FilledAreas (const juce::Image& picture, Tolerance tolerance = {});

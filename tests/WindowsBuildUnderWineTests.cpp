@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 namespace
 {
 struct Listing
@@ -168,7 +170,7 @@ protected:
         return listing;
     }
 
-    const juce::File winePrefix = windowsBuild.getChildFile ("wineprefix");
+    juce::File winePrefix = windowsBuild.getChildFile ("wineprefix");
     const juce::File wine = findOnPath ("wine");
 };
 
@@ -179,6 +181,14 @@ class WindowsEditorUnderWine : public WindowsBuildUnderWine
 {
 protected:
     void SetUp() override {}
+};
+
+// Runs its function when the scope ends, however the test leaves it.
+struct CleanUp
+{
+    explicit CleanUp (std::function<void()> f) : function (std::move (f)) {}
+    ~CleanUp() { function(); }
+    std::function<void()> function;
 };
 
 struct TakeFiles
@@ -336,15 +346,15 @@ TEST_F (WindowsEditorUnderWine, ShowsTheSamePanelsAsTheLinuxBuild)
 
     const auto folder = juce::File::createTempFile ("editor-under-wine");
     ASSERT_TRUE (folder.createDirectory());
-    const auto hexaPage = stateWithMode (folder, 4);
+    const CleanUp removeFolder ([&folder] { folder.deleteRecursively(); });
 
-    struct Page { const char* name; const char* scale; juce::File state; };
-    const Page pages[] = { { "default-1x", "1", {} }, { "hexa-1x", "1", hexaPage }, { "default-2x", "2", {} } };
+    struct Page { const char* name; int scale; juce::File state; };
+    const Page pages[] = { { "default-1x", 1, {} }, { "hexa-1x", 1, stateWithMode (folder, 4) }, { "default-2x", 2, {} } };
 
     const auto shoot = [&] (Build build, const Page& page)
     {
         const auto shot = folder.getChildFile (juce::String (page.name) + (build == Build::linux64 ? "-linux" : "-windows") + ".png");
-        const auto run = play (build, { { "--editor-scale", page.scale }, {}, page.state, {}, shot }, display.name());
+        const auto run = play (build, { { "--editor-scale", juce::String (page.scale) }, {}, page.state, {}, shot }, display.name());
         EXPECT_EQ (run.exitCode, 0) << nameOf (build) << ", " << page.name << "\n" << run.output;
         EXPECT_TRUE (run.output.contains ("wrote <picture>")) << run.output;
         return juce::ImageFileFormat::loadFrom (shot);
@@ -358,9 +368,8 @@ TEST_F (WindowsEditorUnderWine, ShowsTheSamePanelsAsTheLinuxBuild)
         ASSERT_TRUE (picture.isValid()) << page.name;
 
         // The Linux pictures hold the panels to look for: the sequencer band among them.
-        const int scale = juce::String (page.scale).getIntValue();
-        EXPECT_EQ (picture.getWidth(), 1140 * scale) << page.name;
-        const auto* band = FilledAreas (picture).largeAreaAt ({ 600 * scale, 300 * scale });
+        EXPECT_EQ (picture.getWidth(), 1140 * page.scale) << page.name;
+        const auto* band = FilledAreas (picture).largeAreaAt ({ 600 * page.scale, 300 * page.scale });
         ASSERT_NE (band, nullptr) << page.name;
         EXPECT_EQ (band->rgb, 0x30353cu) << page.name;
     }
@@ -369,19 +378,41 @@ TEST_F (WindowsEditorUnderWine, ShowsTheSamePanelsAsTheLinuxBuild)
     if (! IsSkipped() && ! HasFatalFailure())
         requireWine();
     if (IsSkipped() || HasFatalFailure())
-    {
-        folder.deleteRecursively();
         return;
-    }
+
+    // The Windows pictures are taken in a Wine prefix of the test's own, so that its Wine
+    // session, started on this display, and its screen's DPI are its alone: the other Wine
+    // tests, which may run at the same time, run theirs without a display. It has its own
+    // registry and devices and shares the drive of the prefix that was made for the build.
+    const auto ownPrefix = folder.getChildFile ("wineprefix");
+    ASSERT_TRUE (ownPrefix.createDirectory());
+    juce::StringArray copy { "cp", "-a" };
+    for (const auto* name : { "dosdevices", "system.reg", "user.reg", "userdef.reg", ".update-timestamp" })
+        copy.add (winePrefix.getChildFile (name).getFullPathName());
+    copy.add (ownPrefix.getFullPathName());
+    ASSERT_EQ (runProgram (copy).exitCode, 0) << copy.joinIntoString (" ");
+    ASSERT_TRUE (winePrefix.getChildFile ("drive_c").createSymbolicLink (ownPrefix.getChildFile ("drive_c"), false));
+    winePrefix = ownPrefix;
+    const CleanUp endSession ([&] { runProgram ({ "env", "WINEPREFIX=" + ownPrefix.getFullPathName(), "wineserver", "-k" }); });
+
+    // On Windows the framework scales the editor by the DPI of the screen its host window is
+    // on, over what the host's content-scale message says: the screen gets the DPI of each
+    // page's scale.
+    const auto setWineDpi = [&] (int dpi)
+    {
+        const auto run = runProgram ({ "env", "DISPLAY=" + display.name(), "WINEPREFIX=" + ownPrefix.getFullPathName(),
+                                       "WINEDEBUG=-all", wine.getFullPathName(), "reg", "add", "HKCU\\Control Panel\\Desktop",
+                                       "/v", "LogPixels", "/t", "REG_DWORD", "/d", juce::String (dpi), "/f" });
+        return run.exitCode == 0;
+    };
 
     for (size_t i = 0; i < std::size (pages); ++i)
     {
+        ASSERT_TRUE (setWineDpi (96 * pages[i].scale)) << pages[i].name;
         const auto underWine = shoot (Build::windows32, pages[i]);
         ASSERT_TRUE (underWine.isValid()) << pages[i].name;
         const auto differences = FilledAreas::differences (onLinux[i], underWine);
         EXPECT_TRUE (differences.isEmpty()) << pages[i].name << ": Linux (first) and Windows (second)\n"
                                             << differences.joinIntoString ("\n");
     }
-
-    folder.deleteRecursively();
 }
