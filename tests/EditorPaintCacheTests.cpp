@@ -167,12 +167,14 @@ TEST (EditorPaintCache, ARepaintAfterEachChangeShowsWhatACompletePaintShows)
 // On a desktop, where the window paints on its own between the changes as well.
 TEST (EditorPaintCache, OnTheDesktopARepaintAfterEachChangeShowsWhatACompletePaintShows)
 {
-    XvfbDisplay display (2400, 1400);
+    // Both last until the process ends, after the framework has closed its connection to
+    // the server; the server going first would end the process with an error.
+    static XvfbDisplay display (2400, 1400);
     if (! display.isRunning())
         GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not shown";
 
     setenv ("DISPLAY", display.name().toRawUTF8(), 1);
-    HostXErrorHandler xErrors;
+    static HostXErrorHandler xErrors;
     EditorFixture f;
     f.editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
     f.editor->setVisible (true);
