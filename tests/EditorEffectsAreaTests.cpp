@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 using Rect = juce::Rectangle<int>;
@@ -63,6 +65,60 @@ TEST (EditorEffectsArea, TheRackFollowsALoadedState)
     f.processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
     f.editor->handleCommandMessage (Kwvarnolt2_freeAudioProcessorEditor::refreshAfterStateLoad);
     EXPECT_EQ (shownRack (f), "2");
+}
+
+TEST (EditorEffectsArea, TheStateKeepsTheRackOrderTheUserMadeAndALoadedOneThroughAClose)
+{
+    EditorFixture f;
+    // The editor as a host opens it: the processor's own, which a load posts its refresh to.
+    auto openAsHost = [&f]
+    {
+        f.editor.reset();
+        f.editor.reset (dynamic_cast<Kwvarnolt2_freeAudioProcessorEditor*> (f.processor.createEditorIfNeeded()));
+        ASSERT_NE (f.editor, nullptr);
+    };
+    auto order = [&f] { return f.processor.midiFxTree.getProperty ("midifx_order").toString(); };
+
+    juce::MemoryBlock chunk;
+    {
+        Kwvarnolt2_freeAudioProcessor other;
+        other.midiFxTree.setProperty ("midifx_order", "MIDIFX:91 10 50", nullptr);
+        other.getStateInformation (chunk);
+    }
+
+    // The editor closes right after a load, before its refresh came: the rack it still
+    // showed must not overwrite the loaded order.
+    openAsHost();
+    ASSERT_EQ (shownRack (f), "1 0 3");
+    f.processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+    f.editor.reset();
+    EXPECT_EQ (order(), "MIDIFX:91 10 50");
+    juce::MemoryBlock saved;
+    f.processor.getStateInformation (saved);
+    Kwvarnolt2_freeAudioProcessor reloaded;
+    reloaded.setStateInformation (saved.getData(), (int) saved.getSize());
+    EXPECT_EQ (reloaded.midiFxTree.getProperty ("midifx_order").toString(), "MIDIFX:91 10 50");
+
+    // What the user does to the rack stays through closing and opening the editor.
+    struct Case { const char* action; std::function<void (KwMidiFX_RackContentPanel&)> act; const char* shown; const char* stored; };
+    const Case cases[] = {
+        { "drop", [] (KwMidiFX_RackContentPanel& rack) { rack.getUnitPanel (8).dropUnitOfType (4); }, "4 8m 0", "MIDIFX:50 91 10" },
+        { "minimise", [] (KwMidiFX_RackContentPanel& rack) { rack.getUnitPanel (0).minimiseButton.triggerClick(); }, "4 8m 0m", "MIDIFX:50 91 11" },
+        { "insert", [] (KwMidiFX_RackContentPanel& rack) { rack.insertUnit (2, 1); }, "4 2 8m 0m", "MIDIFX:50 30 91 11" },
+        { "remove", [] (KwMidiFX_RackContentPanel& rack) { rack.removeUnit (4); }, "2 8m 0m", "MIDIFX:30 91 11" },
+    };
+
+    for (const auto& c : cases)
+    {
+        openAsHost();
+        c.act (*f.mainPanel().fxPanel.rackContent);
+        // A click arrives through the message loop.
+        ASSERT_TRUE (runMessageLoopUntil ([&] { return shownRack (f) == c.shown; }, 10000)) << c.action << ": " << shownRack (f);
+        f.editor.reset();
+        EXPECT_EQ (order(), c.stored) << c.action;
+        openAsHost();
+        EXPECT_EQ (shownRack (f), c.shown) << c.action;
+    }
 }
 
 TEST (EditorEffectsArea, InitialiseAllResetsTheRackUnlessLocked)

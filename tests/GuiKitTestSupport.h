@@ -50,10 +50,24 @@ namespace GuiKitTest
     };
 
     // Installs the kit's base look-and-feel as the default for the scope, as the editor does.
+    // The framework keeps the typeface it found for each font name in a process-wide cache
+    // that a new default look-and-feel does not empty: it is emptied on the way in and out,
+    // so that fonts resolved by earlier tests under another look-and-feel (the plain
+    // "<Sans-Serif>" as a system face, say) do not answer here, nor ours after the scope.
     struct ScopedBaseLookAndFeel
     {
-        ScopedBaseLookAndFeel()  { juce::LookAndFeel::setDefaultLookAndFeel (&base.get()); }
-        ~ScopedBaseLookAndFeel() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
+        ScopedBaseLookAndFeel()
+        {
+            juce::LookAndFeel::setDefaultLookAndFeel (&base.get());
+            juce::Typeface::clearTypefaceCache();
+        }
+
+        ~ScopedBaseLookAndFeel()
+        {
+            juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+            juce::Typeface::clearTypefaceCache();
+        }
+
         juce::SharedResourcePointer<KwCLAF_Base> base;
     };
 

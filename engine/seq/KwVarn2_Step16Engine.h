@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/KwSeqEngBase.h"
+#include "engine/seq/SixteenStepEngine.h"
 #include "engine/seq/Step16SeqData.h"
-#include "engine/seq/StepRepeatState.h"
 
 #include <array>
 
@@ -10,38 +9,34 @@
 // A step can be divided into 2, 3 or 4 faster notes or repeated on 2, 3 or 4 clock
 // steps, muted, skipped, turn the sequence back towards the first step or send it
 // back there.
-class KwVarn2_Step16Engine : public KwSeqEngBase
+class KwVarn2_Step16Engine final : public SixteenStepEngine<KwVarn2_Step16Engine, Step16SeqData, Step16SeqSnapshot>
 {
 public:
     enum Action { normal = 0, divide2 = 1, divide3 = 2, divide4 = 3, mute = 4, skip = 5, reverse = 6, resetToFirst = 7 };
 
     explicit KwVarn2_Step16Engine (Step16SeqData* data);
 
-    void prepare (const juce::dsp::ProcessSpec& newSpec) override { spec = newSpec; }
     void reset() override;
-    void setModulationBlock (const juce::dsp::AudioBlock<float>& block) override { modBlock = block; }
-
-    void generateNotes (std::vector<SeqNote>& notes, bool& stepTriggered, bool& repeatNote,
-                        int32_t stepIndex, double samplesPerTick, int32_t cycleCount,
-                        std::atomic<int32_t>& stepDisplay, double ticksPerStep,
-                        int32_t& stepSampleOffset, int32_t stepCounter, int32_t resetInterval,
-                        int32_t snapshotIndex, const SeqCtrlSnapshot* ctrl, int32_t numSamples) override;
 
 private:
-    struct BlockContext
+    friend class SixteenStepEngine<KwVarn2_Step16Engine, Step16SeqData, Step16SeqSnapshot>;
+
+    int chooseStep (const BlockContext& context, int32_t stepSampleOffset, int32_t numSamples, double samplesPerTick) noexcept
     {
-        const Step16SeqSnapshot* snapshot;
-        const SeqCtrlSnapshot* ctrl;
-        juce::dsp::AudioBlock<float> view;
-        double ticksPerStep;
-        bool* stepTriggered;
-    };
+        searchGuard = 0;
+        return nextStep (*context.snapshot, stepSampleOffset, context.ticksPerStep, numSamples, samplesPerTick);
+    }
+    // Every step is on and none slides; a muted step shows but does not sound.
+    static bool stepIsOn (const Step16SeqSnapshot&, int) noexcept { return true; }
+    static bool slides (const Step16SeqSnapshot&, int) noexcept { return false; }
+    bool reachesNote (const Step16SeqSnapshot& s, int step, bool& play) const noexcept
+    {
+        play = action (s, step) != mute;
+        return step >= 0;
+    }
 
     int action (const Step16SeqSnapshot& s, int step) const noexcept;
     int nextStep (const Step16SeqSnapshot& s, int32_t stepSampleOffset, double ticksPerStep, int32_t numSamples, double samplesPerTick) noexcept;
-    SeqNote makeStepNote (const BlockContext& context, int step, double samplesPerTick, int32_t position) noexcept;
-    bool passesProbability (const Step16SeqSnapshot& s, int step) noexcept;
-    bool inStepWindow (int step) const noexcept { return step >= stepWindowStart && step < stepWindowEnd; }
 
     // The steps still to play in this pass, front first (at most sixteen).
     struct StepQueue
@@ -61,11 +56,8 @@ private:
         }
     };
 
-    Step16SeqData* model;
     StepQueue stepQueue;
     const int repeatFactors[3] { 2, 3, 4 };
     int searchGuard = 0;
     bool reversing = false;
-    juce::dsp::AudioBlock<float> modBlock;
-    StepRepeatState repeat;
 };

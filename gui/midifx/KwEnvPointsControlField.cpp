@@ -56,13 +56,6 @@ ControlPoint* KwEnvPointsControlField::attachPoint (const Point& point, int role
     return component;
 }
 
-void KwEnvPointsControlField::placePoint (ControlPoint& point) const
-{
-    const int half = pointSize / 2;
-    point.setBounds ((int) ((float) getWidth() * point.xFactor) - half, (int) ((float) getHeight() * point.yFactor) - half,
-                     pointSize, pointSize);
-}
-
 void KwEnvPointsControlField::deleteAllPoints()
 {
     for (auto* point : points)
@@ -74,10 +67,7 @@ void KwEnvPointsControlField::deleteAllPoints()
 
 std::vector<KwEnvPointsControlField::Point> KwEnvPointsControlField::getPoints() const
 {
-    std::vector<Point> result;
-    for (auto* point : points)
-        result.push_back ({ point->xFactor, point->yFactor, point->isBreakPoint });
-    return result;
+    return EnvControlPoint::pointsOf (points);
 }
 
 juce::ValueTree KwEnvPointsControlField::createChild (const Point& point) const
@@ -286,7 +276,7 @@ void KwEnvPointsControlField::commitPoint (int index)
         }
     }
 
-    placePoint (*point);
+    point->placeInEditor (getWidth(), getHeight(), pointSize);
     repaint();
 }
 
@@ -305,7 +295,7 @@ void KwEnvPointsControlField::updateLayout()
     pointSize = (int) (0.105f * (float) h);
 
     for (auto* point : points)
-        placePoint (*point);
+        point->placeInEditor (w, h, pointSize);
 }
 
 void KwEnvPointsControlField::resized()

@@ -77,7 +77,6 @@ public:
 
 private:
     ControlPoint* attachPoint (const Point& point, int role, int index);
-    void placePoint (ControlPoint& point) const;
     void deleteAllPoints();
     void buildCurvePath();
     juce::ValueTree createChild (const Point& point) const;

@@ -37,11 +37,9 @@ KwMidiFX_RackContentPanel::KwMidiFX_RackContentPanel (Kwvarnolt2_freeAudioProces
     rebuildFromOrder();
 }
 
-KwMidiFX_RackContentPanel::~KwMidiFX_RackContentPanel()
-{
-    // The state keeps the rack as it was last shown.
-    writeOrder();
-}
+// The order is written when the user changes the rack, never on the way out: a state
+// loaded since the rack last read it (its refresh still on the way) keeps its own order.
+KwMidiFX_RackContentPanel::~KwMidiFX_RackContentPanel() = default;
 
 KwMidiFxPanelBase& KwMidiFX_RackContentPanel::getUnitPanel (int typeIndex) const
 {
@@ -231,6 +229,11 @@ void KwMidiFX_RackContentPanel::rebuildFromOrder()
 
     rebuildInsertSlots();
     relayoutRack();
+
+    // The state holds the order as the rack shows it (a repeated unit once, say), read
+    // from this same state just now: what it stores is what the engine plays.
+    if (stateTree.isValid() && MidiFxRackOrderText::write (currentEntries()) != text)
+        writeOrder();
 }
 
 void KwMidiFX_RackContentPanel::writeOrder()
@@ -275,6 +278,7 @@ bool KwMidiFX_RackContentPanel::moveUnitOnto (int draggedType, int targetType)
 
     units.move (dragged, juce::jmin (target, units.size() - 1));
     relayoutRack();
+    writeOrder();
     return true;
 }
 

@@ -15,7 +15,8 @@ class Kwvarnolt2_freeAudioProcessor;
 // panel of every effect type, decides which of them stand in the rack and in what
 // order, puts an insert slot before, between and after them, and keeps that order
 // in the plug-in state as the rack order text, which the effects engine follows.
-// It does not listen to the state: after a state load it is refreshed.
+// It does not listen to the state: after a state load it is refreshed. It writes the
+// order whenever it changes the rack, and only then.
 class KwMidiFX_RackContentPanel : public KwVarnolt2_GuiBase,
                                   public juce::DragAndDropContainer
 {
@@ -51,8 +52,8 @@ public:
     void writeOrder();
     void refreshFromState();
 
-    // Moves the unit of one type to the place of the unit of another. False (and
-    // nothing moves) unless both stand in the rack and they differ.
+    // Moves the unit of one type to the place of the unit of another and writes the
+    // order. False (and nothing moves) unless both stand in the rack and they differ.
     bool moveUnitOnto (int draggedType, int targetType);
     // Lays the rack out again through the main panel around it when there is one.
     void relayoutRack();

@@ -7,6 +7,12 @@ bool EnvControlPoint::isRightButtonDownNow()
     return juce::ModifierKeys::getCurrentModifiersRealtime().isRightButtonDown();
 }
 
+void EnvControlPoint::placeInEditor (int editorWidth, int editorHeight, int size)
+{
+    const int half = size / 2;
+    setBounds ((int) ((float) editorWidth * xFactor) - half, (int) ((float) editorHeight * yFactor) - half, size, size);
+}
+
 void EnvControlPoint::mouseEnter (const juce::MouseEvent&)
 {
     repaint();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/kit/KwColourPalette.h"
+#include "gui/mod/EnvelopePointsFormat.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -25,6 +26,21 @@ public:
 
     // Whether the right button is down right now (not as the event recorded it).
     static bool isRightButtonDownNow();
+
+    // Centres the point, `size` pixels square, on its factors of the editor's size.
+    void placeInEditor (int editorWidth, int editorHeight, int size);
+    EnvelopePointsFormat::Point getPoint() const noexcept { return { xFactor, yFactor, isBreakPoint }; }
+
+    // The places and kinds of an editor's points, in their order.
+    template <typename PointComponent>
+    static std::vector<EnvelopePointsFormat::Point> pointsOf (const juce::OwnedArray<PointComponent>& components)
+    {
+        std::vector<EnvelopePointsFormat::Point> result;
+        result.reserve ((size_t) components.size());
+        for (auto* point : components)
+            result.push_back (point->getPoint());
+        return result;
+    }
 
     juce::SharedResourcePointer<KwColourPalette> palette;
     bool isBreakPoint = true;

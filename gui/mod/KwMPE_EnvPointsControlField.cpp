@@ -63,13 +63,6 @@ EnvControlPoint* KwMPE_EnvPointsControlField::attachNewPoint (const Point& point
     return component;
 }
 
-void KwMPE_EnvPointsControlField::placePoint (EnvControlPoint& point) const
-{
-    const int half = pointSize / 2;
-    point.setBounds ((int) ((float) getWidth() * point.xFactor) - half, (int) ((float) getHeight() * point.yFactor) - half,
-                     pointSize, pointSize);
-}
-
 void KwMPE_EnvPointsControlField::deleteAllPoints()
 {
     for (auto* point : points)
@@ -80,10 +73,7 @@ void KwMPE_EnvPointsControlField::deleteAllPoints()
 
 std::vector<KwMPE_EnvPointsControlField::Point> KwMPE_EnvPointsControlField::getPoints() const
 {
-    std::vector<Point> result;
-    for (auto* point : points)
-        result.push_back ({ point->xFactor, point->yFactor, point->isBreakPoint });
-    return result;
+    return EnvControlPoint::pointsOf (points);
 }
 
 void KwMPE_EnvPointsControlField::setPoints (const std::vector<Point>& newPoints)
@@ -195,7 +185,7 @@ void KwMPE_EnvPointsControlField::rightClickAt (juce::Point<int> position)
 
     auto* added = attachNewPoint ({ juce::jlimit (0.0f, 1.0f, (float) position.x / (float) w),
                                     juce::jlimit (0.0f, 1.0f, (float) position.y / (float) h), true });
-    placePoint (*added);
+    added->placeInEditor (getWidth(), getHeight(), pointSize);
     repaint();
 }
 
@@ -380,7 +370,7 @@ void KwMPE_EnvPointsControlField::resized()
 {
     updateLayout();
     for (auto* point : points)
-        placePoint (*point);
+        point->placeInEditor (getWidth(), getHeight(), pointSize);
     renderGridImage();
 }
 

@@ -101,7 +101,6 @@ public:
 private:
     juce::CriticalSection& treeLock();
     EnvControlPoint* attachNewPoint (const Point& point);
-    void placePoint (EnvControlPoint& point) const;
     void deleteAllPoints();
     void renderGridImage();
     void drawEnvelope (juce::Graphics& g);
