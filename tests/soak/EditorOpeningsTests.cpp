@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -89,17 +90,15 @@ bool waitForEditorPicture (HostWindow& host)
     }
     return false;
 }
-
 } // namespace
 
 TEST (EditorOpenings, OpeningAndClosingWhilePlayingLeavesNothingBehind)
 {
     const int openings = environmentCount ("KW_EDITOR_OPENINGS", 200);
     // The framework's caches (glyph arrangements, fonts, images) fill over the first few
-    // dozen openings; growth is measured over the openings after these, in two halves.
-    constexpr int warmOpenings = 50;
-    const bool measuresGrowth = openings >= warmOpenings + 20;
-    const int middle = (warmOpenings + openings) / 2;
+    // dozen openings; growth is measured over the openings after these, in three parts.
+    constexpr int warmOpenings = 50, parts = 3;
+    const bool measuresGrowth = openings >= warmOpenings + 10 * parts;
 
     // The library stays loaded until the process ends, so that what the leak check finds at
     // exit is reported with the plug-in's own frames.
@@ -162,9 +161,9 @@ TEST (EditorOpenings, OpeningAndClosingWhilePlayingLeavesNothingBehind)
     EXPECT_EQ (last.windows, warm.windows);
 
     // The heap at a point is the least of the last few openings up to it: one figure may catch
-    // a message in flight. What each opening keeps piles up in both halves; a buffer that
-    // once reaches a new largest size (the X library's event queue grows by 208 bytes per
-    // event it ever held at once) shows in one of them only.
+    // a message in flight. What each opening keeps piles up in every part; a buffer that once
+    // reaches a new largest size (the X library's event queue grows by 208 bytes for each
+    // event more than it ever held at once) shows in one part or two.
     const auto heapAt = [&] (int opening)
     {
         auto least = after[(size_t) opening].heapBytes;
@@ -172,9 +171,16 @@ TEST (EditorOpenings, OpeningAndClosingWhilePlayingLeavesNothingBehind)
             least = std::min (least, after[(size_t) i].heapBytes);
         return (long long) least;
     };
-    const auto firstHalf = heapAt (middle) - heapAt (warmOpenings);
-    const auto secondHalf = heapAt (openings) - heapAt (middle);
-    EXPECT_LT (std::min (firstHalf, secondHalf), 2048)
-        << "the heap grew by " << firstHalf << " bytes over openings " << warmOpenings << " to " << middle
-        << " and by " << secondHalf << " bytes over openings " << middle << " to " << openings;
+    long long leastGrowth = std::numeric_limits<long long>::max();
+    std::string growths;
+    for (int part = 0; part < parts; ++part)
+    {
+        const int from = warmOpenings + (openings - warmOpenings) * part / parts;
+        const int to = warmOpenings + (openings - warmOpenings) * (part + 1) / parts;
+        const auto growth = heapAt (to) - heapAt (from);
+        leastGrowth = std::min (leastGrowth, growth);
+        growths += " " + std::to_string (growth) + " bytes over openings " + std::to_string (from) + " to " + std::to_string (to) + ";";
+    }
+    std::cout << "the heap grew by" << growths << std::endl;
+    EXPECT_LT (leastGrowth, 1536) << "the heap grew in every part";
 }
