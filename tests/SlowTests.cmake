@@ -8,3 +8,5 @@ set_tests_properties(UserFolder.ADeeplyNestedSettingsFileIsSetAsideToo PROPERTIE
 set_tests_properties(StateChunkText.SavesFromTwoThreadsAtOnceBothReadBack PROPERTIES COST 7)
 set_tests_properties(HostLevelEffects.ALoadedRackTransformsEveryNoteFromTheFirstThroughTheEntryPoint PROPERTIES COST 6)
 set_tests_properties(ProcessorSoak.HostLoadFromManyThreadsLeavesNoRaceHangingNoteOrLostState PROPERTIES COST 6)
+# (Where Wine runs; elsewhere it takes only the Linux build's pictures, a few seconds.)
+set_tests_properties(WindowsEditorUnderWine.ShowsTheSamePanelsAsTheLinuxBuild PROPERTIES COST 25)

@@ -4,15 +4,23 @@
 // and both import only libraries that Windows itself provides. Under Wine, the host
 // loads the DLL through its VST 2 entry side by side with the Linux build: both
 // builds report the same identity, play the same MIDI for the same transport and
-// read each other's state chunks.
+// read each other's state chunks, and the editor that the Windows host opens under Wine
+// and Xvfb shows the same panels as the Linux build's (compared by their filled areas, as
+// the text is drawn by another renderer).
 //
 // Without the Windows build (or without Wine) these tests are skipped, unless
 // KW_REQUIRE_WINDOWS_BUILD is set, as tools/run-tests.sh does. Wine runs 32-bit
 // programs, which some machines cannot execute: there tools/run-tests.sh sets
 // KW_WINE_UNAVAILABLE to the reason, and the Wine runs are skipped with it while
 // the file checks still run.
+#include "FilledAreas.h"
+#include "ModeStateFile.h"
+#include "XvfbDisplay.h"
+
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
+
+#include <functional>
 
 namespace
 {
@@ -62,7 +70,7 @@ const char* nameOf (Build build) { return build == Build::linux64 ? "Linux" : "W
 struct Take
 {
     juce::StringArray options;
-    juce::File midiOut, loadState, saveState;
+    juce::File midiOut, loadState, saveState, screenshot;
 };
 
 // A missing piece fails the test where the Windows build is required, and skips it
@@ -78,7 +86,9 @@ void requireOrSkip (const juce::String& missing)
 class WindowsBuildFiles : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { requireWindowsBuild(); }
+
+    void requireWindowsBuild()
     {
         if (! dll.existsAsFile() || ! windowsHost.existsAsFile())
             requireOrSkip ("no Windows build in " + windowsBuild.getFullPathName() + " (run tools/build-windows.sh)");
@@ -98,6 +108,13 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
 
+        requireWine();
+    }
+
+    // Skips the test (or fails it, where the Windows build is required) when Wine cannot
+    // run the Windows build on this machine.
+    void requireWine()
+    {
         if (const auto reason = juce::SystemStats::getEnvironmentVariable ("KW_WINE_UNAVAILABLE", {}); reason.isNotEmpty())
             GTEST_SKIP() << "Wine runs skipped: " << reason;
 
@@ -113,17 +130,23 @@ protected:
         return build == Build::windows32 ? "Z:" + file.getFullPathName() : file.getFullPathName();
     }
 
-    // Plays a take on one build. File names in the listing are replaced by their
-    // role, so that listings of both builds compare as they are.
-    Listing play (Build build, const Take& take) const
+    // Plays a take on one build, on the X display given, if any. File names in the
+    // listing are replaced by their role, so that listings of both builds compare as
+    // they are.
+    Listing play (Build build, const Take& take, const juce::String& display = {}) const
     {
-        juce::StringArray command;
-        // Wine plays without a window system, as it does where the tests run
-        // without an X server, so that its runs are the same with or without one.
+        // Without a display, Wine plays without a window system, as it does where the
+        // tests run without an X server, so that its runs are the same with or without one.
+        juce::StringArray command { "env" };
+        if (display.isNotEmpty())
+            command.add ("DISPLAY=" + display);
+        else
+            command.addArray ({ "-u", "DISPLAY" });
+
         if (build == Build::linux64)
             command.addArray ({ KW_TEST_HOST_PATH, KW_TEST_PLUGIN_PATH });
         else
-            command.addArray ({ "env", "-u", "DISPLAY", "WINEPREFIX=" + winePrefix.getFullPathName(), "WINEDEBUG=-all",
+            command.addArray ({ "WINEPREFIX=" + winePrefix.getFullPathName(), "WINEDEBUG=-all",
                                 "WINEDLLOVERRIDES=mscoree,mshtml=", wine.getFullPathName(),
                                 windowsHost.getFullPathName(), pathFor (build, dll) });
         command.addArray (take.options);
@@ -139,6 +162,7 @@ protected:
         addFile ("--midi-out", take.midiOut, "<midi file>");
         addFile ("--load-state", take.loadState, "<state in>");
         addFile ("--save-state", take.saveState, "<state out>");
+        addFile ("--screenshot", take.screenshot, "<picture>");
 
         auto listing = runProgram (command);
         for (const auto& path : roles.getAllKeys())
@@ -146,8 +170,25 @@ protected:
         return listing;
     }
 
-    const juce::File winePrefix = windowsBuild.getChildFile ("wineprefix");
+    juce::File winePrefix = windowsBuild.getChildFile ("wineprefix");
     const juce::File wine = findOnPath ("wine");
+};
+
+// The editor under Wine: the test shoots the Linux build's pictures first, so that they
+// and their panels are checked on every machine with an X server, and then, where the
+// Windows build is there and Wine runs, the Windows build's.
+class WindowsEditorUnderWine : public WindowsBuildUnderWine
+{
+protected:
+    void SetUp() override {}
+};
+
+// Runs its function when the scope ends, however the test leaves it.
+struct CleanUp
+{
+    explicit CleanUp (std::function<void()> f) : function (std::move (f)) {}
+    ~CleanUp() { function(); }
+    std::function<void()> function;
 };
 
 struct TakeFiles
@@ -218,7 +259,7 @@ TEST_F (WindowsBuildFiles, TheDllExportsBothVst2EntryPoints)
 
 TEST_F (WindowsBuildUnderWine, ReportsTheSameIdentityAsTheLinuxBuild)
 {
-    const Take info { { "--info" }, {}, {}, {} };
+    const Take info { { "--info" }, {}, {}, {}, {} };
     const auto onLinux = play (Build::linux64, info);
     const auto underWine = play (Build::windows32, info);
 
@@ -242,8 +283,8 @@ TEST_F (WindowsBuildUnderWine, PlaysTheSameMidiAsTheLinuxBuild)
     {
         SCOPED_TRACE (transport.joinIntoString (" "));
         TakeFiles linuxFiles, wineFiles;
-        const auto onLinux = play (Build::linux64, { transport, linuxFiles.midi.getFile(), {}, {} });
-        const auto underWine = play (Build::windows32, { transport, wineFiles.midi.getFile(), {}, {} });
+        const auto onLinux = play (Build::linux64, { transport, linuxFiles.midi.getFile(), {}, {}, {} });
+        const auto underWine = play (Build::windows32, { transport, wineFiles.midi.getFile(), {}, {}, {} });
 
         ASSERT_EQ (onLinux.exitCode, 0) << onLinux.output;
         ASSERT_EQ (underWine.exitCode, 0) << underWine.output;
@@ -264,7 +305,7 @@ TEST_F (WindowsBuildUnderWine, StateChunksSavedByEitherBuildLoadInTheOther)
     const Build builds[] = { Build::linux64, Build::windows32 };
     for (int i = 0; i < 2; ++i)
     {
-        const auto run = play (builds[i], { transport, {}, {}, saved[i].state.getFile() });
+        const auto run = play (builds[i], { transport, {}, {}, saved[i].state.getFile(), {} });
         ASSERT_EQ (run.exitCode, 0) << nameOf (builds[i]) << "\n" << run.output;
     }
     const auto linuxChunk = contentsOf (saved[0].state.getFile());
@@ -283,7 +324,7 @@ TEST_F (WindowsBuildUnderWine, StateChunksSavedByEitherBuildLoadInTheOther)
         for (int by = 0; by < 2; ++by)
         {
             runs[by] = play (builds[by], { transport, loaded[by].midi.getFile(), saved[from].state.getFile(),
-                                           loaded[by].state.getFile() });
+                                           loaded[by].state.getFile(), {} });
             ASSERT_EQ (runs[by].exitCode, 0) << nameOf (builds[by]) << "\n" << runs[by].output;
             EXPECT_TRUE (runs[by].output.contains ("loaded state: " + juce::String ((int) chunk.getSize()) + " bytes"))
                 << runs[by].output;
@@ -292,5 +333,86 @@ TEST_F (WindowsBuildUnderWine, StateChunksSavedByEitherBuildLoadInTheOther)
 
         EXPECT_EQ (runs[1].output, runs[0].output);
         EXPECT_EQ (contentsOf (loaded[1].midi.getFile()), contentsOf (loaded[0].midi.getFile()));
+    }
+}
+
+TEST_F (WindowsEditorUnderWine, ShowsTheSamePanelsAsTheLinuxBuild)
+{
+    // Large enough for the editor at twice its size; the window manager is the one the
+    // Linux build's pictures are always taken with.
+    XvfbDisplay display (2600, 1600);
+    if (! display.isRunning())
+        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
+
+    const auto folder = juce::File::createTempFile ("editor-under-wine");
+    ASSERT_TRUE (folder.createDirectory());
+    const CleanUp removeFolder ([&folder] { folder.deleteRecursively(); });
+
+    struct Page { const char* name; int scale; juce::File state; };
+    const Page pages[] = { { "default-1x", 1, {} }, { "hexa-1x", 1, stateWithMode (folder, 4) }, { "default-2x", 2, {} } };
+
+    const auto shoot = [&] (Build build, const Page& page)
+    {
+        const auto shot = folder.getChildFile (juce::String (page.name) + (build == Build::linux64 ? "-linux" : "-windows") + ".png");
+        const auto run = play (build, { { "--editor-scale", juce::String (page.scale) }, {}, page.state, {}, shot }, display.name());
+        EXPECT_EQ (run.exitCode, 0) << nameOf (build) << ", " << page.name << "\n" << run.output;
+        EXPECT_TRUE (run.output.contains ("wrote <picture>")) << run.output;
+        return juce::ImageFileFormat::loadFrom (shot);
+    };
+
+    std::vector<juce::Image> onLinux;
+    for (const auto& page : pages)
+    {
+        onLinux.push_back (shoot (Build::linux64, page));
+        const auto& picture = onLinux.back();
+        ASSERT_TRUE (picture.isValid()) << page.name;
+
+        // The Linux pictures hold the panels to look for: the sequencer band among them.
+        EXPECT_EQ (picture.getWidth(), 1140 * page.scale) << page.name;
+        const auto* band = FilledAreas (picture).largeAreaAt ({ 600 * page.scale, 300 * page.scale });
+        ASSERT_NE (band, nullptr) << page.name;
+        EXPECT_EQ (band->rgb, 0x30353cu) << page.name;
+    }
+
+    requireWindowsBuild();
+    if (! IsSkipped() && ! HasFatalFailure())
+        requireWine();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+
+    // The Windows pictures are taken in a Wine prefix of the test's own, so that its Wine
+    // session, started on this display, and its screen's DPI are its alone: the other Wine
+    // tests, which may run at the same time, run theirs without a display. It has its own
+    // registry and devices and shares the drive of the prefix that was made for the build.
+    const auto ownPrefix = folder.getChildFile ("wineprefix");
+    ASSERT_TRUE (ownPrefix.createDirectory());
+    juce::StringArray copy { "cp", "-a" };
+    for (const auto* name : { "dosdevices", "system.reg", "user.reg", "userdef.reg", ".update-timestamp" })
+        copy.add (winePrefix.getChildFile (name).getFullPathName());
+    copy.add (ownPrefix.getFullPathName());
+    ASSERT_EQ (runProgram (copy).exitCode, 0) << copy.joinIntoString (" ");
+    ASSERT_TRUE (winePrefix.getChildFile ("drive_c").createSymbolicLink (ownPrefix.getChildFile ("drive_c"), false));
+    winePrefix = ownPrefix;
+    const CleanUp endSession ([&] { runProgram ({ "env", "WINEPREFIX=" + ownPrefix.getFullPathName(), "wineserver", "-k" }); });
+
+    // On Windows the framework scales the editor by the DPI of the screen its host window is
+    // on, over what the host's content-scale message says: the screen gets the DPI of each
+    // page's scale.
+    const auto setWineDpi = [&] (int dpi)
+    {
+        const auto run = runProgram ({ "env", "DISPLAY=" + display.name(), "WINEPREFIX=" + ownPrefix.getFullPathName(),
+                                       "WINEDEBUG=-all", wine.getFullPathName(), "reg", "add", "HKCU\\Control Panel\\Desktop",
+                                       "/v", "LogPixels", "/t", "REG_DWORD", "/d", juce::String (dpi), "/f" });
+        return run.exitCode == 0;
+    };
+
+    for (size_t i = 0; i < std::size (pages); ++i)
+    {
+        ASSERT_TRUE (setWineDpi (96 * pages[i].scale)) << pages[i].name;
+        const auto underWine = shoot (Build::windows32, pages[i]);
+        ASSERT_TRUE (underWine.isValid()) << pages[i].name;
+        const auto differences = FilledAreas::differences (onLinux[i], underWine);
+        EXPECT_TRUE (differences.isEmpty()) << pages[i].name << ": Linux (first) and Windows (second)\n"
+                                            << differences.joinIntoString ("\n");
     }
 }

@@ -5,10 +5,11 @@
 // lives: once the first openings have filled the framework's caches, an opening must give
 // back all it took, in heap memory, threads, open files and windows on the X server.
 //   KW_EDITOR_OPENINGS sets the number of openings (default 200).
+#include "EditorHostWindow.h"
 #include "HostSession.h"
-#include "HostWindow.h"
 #include "PluginLibrary.h"
 #include "ProcessFootprint.h"
+#include "WindowProbe.h"
 
 #include <pluginterfaces/vst2.x/aeffectx.h>
 
@@ -73,8 +74,9 @@ private:
 };
 
 // Idles as the host does until the editor has painted its picture into the host's window.
-bool waitForEditorPicture (HostWindow& host)
+bool waitForEditorPicture (EditorHostWindow& host, const WindowProbe& windows)
 {
+    const auto window = (unsigned long) host.parentHandle();
     for (const auto giveUp = Clock::now() + std::chrono::seconds (20); Clock::now() < giveUp;)
     {
         for (int turn = 0; turn < 4; ++turn)
@@ -85,7 +87,7 @@ bool waitForEditorPicture (HostWindow& host)
         host.followEditorSize();
 
         // A few rows across the middle show whether it painted, at a fraction of the whole picture's cost.
-        if (const auto rows = host.grabRows (host.height / 2, 4); ! rows.empty() && ! HostWindow::isOneColour (rows))
+        if (windows.showsMoreThanOneColour (window, host.getWidth(), host.getHeight() / 2, 4))
             return true;
     }
     return false;
@@ -113,10 +115,14 @@ TEST (EditorOpenings, OpeningAndClosingWhilePlayingLeavesNothingBehind)
     ASSERT_TRUE (session.attach (effect, error)) << error;
     ASSERT_NE (effect->flags & effFlagsHasEditor, 0);
 
-    HostWindow host (*effect);
+    const auto hostWindow = EditorHostWindow::create (*effect);
+    auto& host = *hostWindow;
     int width = 0, height = 0;
     ASSERT_TRUE (host.editorSize (width, height));
     ASSERT_TRUE (host.open (width, height, error)) << error;
+    const auto window = (unsigned long) host.parentHandle();
+    const WindowProbe windows;
+    ASSERT_TRUE (windows.isConnected());
 
     HostSession::PlaySettings settings;
     settings.tempo = 128.0;
@@ -129,15 +135,15 @@ TEST (EditorOpenings, OpeningAndClosingWhilePlayingLeavesNothingBehind)
 
         for (int opening = 1; opening <= openings; ++opening)
         {
-            effect->dispatcher (effect, effEditOpen, 0, 0, reinterpret_cast<void*> (host.window), 0.0f);
-            const bool painted = waitForEditorPicture (host);
+            effect->dispatcher (effect, effEditOpen, 0, 0, host.parentHandle(), 0.0f);
+            const bool painted = waitForEditorPicture (host, windows);
             effect->dispatcher (effect, effEditClose, 0, 0, nullptr, 0.0f);
             host.idle();
 
             ASSERT_TRUE (painted) << "opening " << opening << " showed no picture";
-            ASSERT_EQ (ProcessFootprint::windowsBelow (host.display, host.window), 0)
+            ASSERT_EQ (windows.windowsBelow (window), 0)
                 << "opening " << opening << " left windows in the host's";
-            after[(size_t) opening] = ProcessFootprint::measure (host.display);
+            after[(size_t) opening] = ProcessFootprint::measure (windows);
         }
 
         std::cout << openings << " openings in " << std::chrono::duration<double> (Clock::now() - start).count()

@@ -1,8 +1,7 @@
 #include "ProcessFootprint.h"
+#include "WindowProbe.h"
 
 #include <sanitizer/allocator_interface.h>
-
-#include <X11/Xlib.h>
 
 #include <dirent.h>
 
@@ -22,30 +21,14 @@ int entriesIn (const char* folder)
 }
 } // namespace
 
-ProcessFootprint ProcessFootprint::measure (Display* display)
+ProcessFootprint ProcessFootprint::measure (const WindowProbe& windows)
 {
     ProcessFootprint footprint;
     footprint.threads = entriesIn ("/proc/self/task");
     footprint.openFiles = entriesIn ("/proc/self/fd") - 1;   // less the one reading the folder
-    footprint.windows = windowsBelow (display, DefaultRootWindow (display));
+    footprint.windows = windows.windowsOnScreen();
     footprint.heapBytes = __sanitizer_get_current_allocated_bytes();
     return footprint;
-}
-
-int ProcessFootprint::windowsBelow (Display* display, unsigned long window)
-{
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int numChildren = 0;
-    if (XQueryTree (display, window, &root, &parent, &children, &numChildren) == 0)
-        return 0;
-
-    int count = (int) numChildren;
-    for (unsigned int i = 0; i < numChildren; ++i)
-        count += windowsBelow (display, children[i]);
-    if (children != nullptr)
-        XFree (children);
-    return count;
 }
 
 std::string ProcessFootprint::describe() const

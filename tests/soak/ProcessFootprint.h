@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-typedef struct _XDisplay Display;
+class WindowProbe;
 
 // What a process holds that opening a plug-in's editor may take: heap memory (as the
 // sanitizer's allocator counts it), threads, open files (the X connections among them) and
@@ -13,10 +13,7 @@ struct ProcessFootprint
     size_t heapBytes = 0;
     int threads = 0, openFiles = 0, windows = 0;
 
-    static ProcessFootprint measure (Display* display);
-
-    // The windows below one window, at every depth.
-    static int windowsBelow (Display* display, unsigned long window);
+    static ProcessFootprint measure (const WindowProbe& windows);
 
     std::string describe() const;
 };

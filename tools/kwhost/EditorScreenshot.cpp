@@ -1,11 +1,10 @@
 #include "EditorScreenshot.h"
-#include "HostWindow.h"
+#include "EditorHostWindow.h"
 #include "PngFile.h"
 
 #include <pluginterfaces/vst2.x/aeffectx.h>
 
 #include <chrono>
-#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -17,10 +16,18 @@ constexpr VstInt32 fourCharacters (const char* text)
                        | ((uint32_t) (uint8_t) text[2] << 8) | (uint32_t) (uint8_t) text[3]);
 }
 
+bool isOneColour (const std::vector<uint8_t>& rgb)
+{
+    for (size_t i = 3; i < rgb.size(); ++i)
+        if (rgb[i] != rgb[i % 3])
+            return false;
+    return true;
+}
+
 // Idles at about 60 Hz until two grabs a tenth of a second apart agree and show more than
 // one colour, and returns that picture; a plug-in that never settles is shot as it is
 // after ten seconds.
-std::vector<uint8_t> settle (HostWindow& host)
+std::vector<uint8_t> settle (EditorHostWindow& host)
 {
     using Clock = std::chrono::steady_clock;
     const auto giveUp = Clock::now() + std::chrono::seconds (10);
@@ -39,7 +46,7 @@ std::vector<uint8_t> settle (HostWindow& host)
         nextGrab = Clock::now() + std::chrono::milliseconds (100);
         current = host.grab();
 
-        if (! current.empty() && current == previous && ! HostWindow::isOneColour (current))
+        if (! current.empty() && current == previous && ! isOneColour (current))
             return current;
 
         previous = std::move (current);
@@ -67,7 +74,8 @@ EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, c
     if (scale != 1.0f)
         effect.dispatcher (&effect, effVendorSpecific, fourCharacters ("PreS"), fourCharacters ("AeCs"), nullptr, scale);
 
-    HostWindow host (effect);
+    const auto window = EditorHostWindow::create (effect);
+    auto& host = *window;
     int w = 0, h = 0;
 
     if (! host.editorSize (w, h))
@@ -79,7 +87,7 @@ EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, c
     if (! host.open (w, h, result.error))
         return result;
 
-    effect.dispatcher (&effect, effEditOpen, 0, 0, reinterpret_cast<void*> (host.window), 0.0f);
+    effect.dispatcher (&effect, effEditOpen, 0, 0, host.parentHandle(), 0.0f);
 
     using Clock = std::chrono::steady_clock;
 
@@ -110,8 +118,8 @@ EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, c
         current = settle (host);
     }
 
-    result.width = host.width;
-    result.height = host.height;
+    result.width = host.getWidth();
+    result.height = host.getHeight();
 
     if (afterClicks)
     {
@@ -130,7 +138,7 @@ EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, c
         host.idle();
 
     if (current.empty())
-        result.error = "the X server refused to hand out the editor's pixels";
+        result.error = "the window system refused to hand out the editor's pixels";
     else if (! writePngFile (pngPath, result.width, result.height, current))
         result.error = "cannot write " + pngPath;
     else

@@ -6,11 +6,12 @@
 
 struct AEffect;
 
-// Opens a plug-in's editor the way a Linux VST 2 host does: the host makes an X window of
-// its own and hands it to the plug-in as the parent, optionally after telling the plug-in
-// its content scale; it drives the editor with idle calls until the picture settles (and
-// again after each of the given clicks, in window pixels, made through the X server), grabs
-// the window's pixels into a PNG file and closes the editor again.
+// Opens a plug-in's editor the way a VST 2 host does: the host makes a window of its own
+// (an X window on Linux, a Win32 window on Windows) and hands it to the plug-in as the
+// parent, optionally after telling the plug-in its content scale; it drives the editor with
+// idle calls until the picture settles (and again after each of the given clicks, in window
+// pixels, made through the window system), grabs the window's pixels into a PNG file and
+// closes the editor again.
 class EditorScreenshot
 {
 public:

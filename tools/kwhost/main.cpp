@@ -6,7 +6,7 @@
 #include "MidiFileWriter.h"
 #include "PluginLibrary.h"
 
-// The declarations only; the screenshots themselves are built where X is at hand.
+// The declarations only; the screenshots themselves are built where a window system is at hand.
 #include "EditorScreenshot.h"
 
 #include <cmath>
@@ -38,8 +38,9 @@ const char* usageText =
     "  --load-state FILE    load a state chunk before playing\n"
     "  --save-state FILE    save the state chunk after playing\n"
     "  --quiet              print no events\n"
-    "  --screenshot FILE    open the editor in an X window and write its picture as PNG; plays\n"
-    "                       only when --bars is given, those bars before the editor opens\n"
+    "  --screenshot FILE    open the editor in a window of the host's own (X on Linux, Win32 on\n"
+    "                       Windows) and write its picture as PNG; plays only when --bars is\n"
+    "                       given, those bars before the editor opens\n"
     "  --editor-scale S     the content scale the host tells the editor (default 1)\n"
     "  --screenshot-playing BARS  with --screenshot: play BARS bars from the start while the\n"
     "                       editor is open, the transport left running, then write the picture\n"
