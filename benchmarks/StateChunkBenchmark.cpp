@@ -39,7 +39,7 @@ void stateChunkThroughVst2Entry (benchmark::State& state)
 
     auto entry = library.findEntry ("VSTPluginMain");
     HostSession session;
-    if (entry == nullptr || ! session.attach (entry (reinterpret_cast<void*> (&HostSession::hostCallback)), error))
+    if (entry == nullptr || ! session.attach (entry (&HostSession::hostCallback), error))
     {
         state.SkipWithError ("the plug-in has no usable VST 2 entry");
         return;

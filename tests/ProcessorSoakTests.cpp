@@ -348,5 +348,8 @@ TEST (ProcessorSoak, HostLoadFromManyThreadsLeavesNoRaceHangingNoteOrLostState)
 
     Kwvarnolt2_freeAudioProcessor reloaded (juce::PluginHostType::UnknownHost);
     reloaded.setStateInformation (finalChunk.getData(), (int) finalChunk.getSize());
+    // The effects lock is the instance's own setting, never taken from a document: the
+    // editor user may have left it on.
+    reloaded.midiFxTree.setProperty ("midifx_lock", processor.midiFxTree["midifx_lock"], nullptr);
     EXPECT_EQ (stateText (reloaded), stateText (processor));
 }

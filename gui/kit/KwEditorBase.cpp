@@ -1,4 +1,5 @@
 #include "gui/kit/KwEditorBase.h"
+#include "gui/kit/WindowColormapRelease.h"
 
 KwEditorBase::KwEditorBase (juce::AudioProcessor& ownerProcessor)
     : juce::AudioProcessorEditor (ownerProcessor)
@@ -8,6 +9,8 @@ KwEditorBase::KwEditorBase (juce::AudioProcessor& ownerProcessor)
     juce::LookAndFeel::setDefaultLookAndFeel (&baseLookAndFeel.get());
     baseLookAndFeel->setColour (juce::BubbleComponent::backgroundColourId, (*palette)[120]);
     baseLookAndFeel->setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xffcccccc));
+
+    WindowColormapRelease::install();
 }
 
 KwEditorBase::~KwEditorBase()

@@ -199,7 +199,7 @@ void HostSession::updateTimeInfo (int64_t samplePosition, bool playing)
 
 void HostSession::receiveEvents (const VstEvents* events)
 {
-    if (events == nullptr)
+    if (events == nullptr || ! keepEvents)
         return;
 
     for (VstInt32 i = 0; i < events->numEvents; ++i)
@@ -260,16 +260,17 @@ void HostSession::startProcessing (const PlaySettings& settings)
 
 void HostSession::processUntil (int64_t endSample, bool playing)
 {
-    VstEvents noEvents {};
-
     while (blockStart < endSample)
-    {
-        const auto length = (VstInt32) std::min<int64_t> (current.blockSize, endSample - blockStart);
-        updateTimeInfo (blockStart, playing);
-        dispatch (effProcessEvents, 0, 0, &noEvents);
-        effect->processReplacing (effect, inputPointers.data(), outputPointers.data(), length);
-        blockStart += length;
-    }
+        processBlock ((VstInt32) std::min<int64_t> (current.blockSize, endSample - blockStart), playing);
+}
+
+void HostSession::processBlock (VstInt32 length, bool playing)
+{
+    VstEvents noEvents {};
+    updateTimeInfo (blockStart, playing);
+    dispatch (effProcessEvents, 0, 0, &noEvents);
+    effect->processReplacing (effect, inputPointers.data(), outputPointers.data(), length);
+    blockStart += length;
 }
 
 int64_t HostSession::samplesOf (const PlaySettings& settings)
@@ -286,13 +287,35 @@ std::vector<HostSession::ReceivedEvent> HostSession::play (const PlaySettings& s
     // sounds ends a little later, with the plug-in's note-offs for every key.
     processUntil (blockStart + stoppedTailSamples, false);
 
+    stopProcessing();
+    return received;
+}
+
+void HostSession::stopProcessing()
+{
     dispatch (effStopProcess);
     dispatch (effMainsChanged, 0, 0);
-    return received;
 }
 
 void HostSession::runTransport (const PlaySettings& settings)
 {
     startProcessing (settings);
     processUntil (samplesOf (settings), true);
+}
+
+void HostSession::startPlaying (const PlaySettings& settings)
+{
+    startProcessing (settings);
+    keepEvents = false;
+}
+
+void HostSession::playNextBlock()
+{
+    processBlock (current.blockSize, true);
+}
+
+void HostSession::stopPlaying()
+{
+    stopProcessing();
+    keepEvents = true;
 }

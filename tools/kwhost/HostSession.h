@@ -68,6 +68,14 @@ public:
     // would leave it.
     void runTransport (const PlaySettings& settings);
 
+    // As a host's audio thread plays: startPlaying starts the transport at position zero,
+    // each playNextBlock then plays one block of the settings' size with the transport
+    // running, and stopPlaying ends processing. What the plug-in sends here is not kept.
+    // Only the thread that plays calls playNextBlock; the others may use the editor.
+    void startPlaying (const PlaySettings& settings);
+    void playNextBlock();
+    void stopPlaying();
+
     void close();
 
 private:
@@ -77,6 +85,8 @@ private:
     void receiveEvents (const VstEvents* events);
     void updateTimeInfo (int64_t samplePosition, bool playing);
     void startProcessing (const PlaySettings& settings);
+    void stopProcessing();
+    void processBlock (VstInt32 length, bool playing);
     // Processes blocks of the current block size up to the sample, the transport playing
     // or stopped.
     void processUntil (int64_t endSample, bool playing);
@@ -88,6 +98,7 @@ private:
     VstTimeInfo timeInfo {};
     int64_t blockStart = 0;
     std::vector<ReceivedEvent> received;
+    bool keepEvents = true;
     std::vector<std::vector<float>> inputs, outputs;
     std::vector<float*> inputPointers, outputPointers;
 };

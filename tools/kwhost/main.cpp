@@ -367,7 +367,7 @@ int main (int argc, char** argv)
     int exitCode = 0;
     {
         HostSession session;
-        AEffect* effect = entry (reinterpret_cast<void*> (&HostSession::hostCallback));
+        AEffect* effect = entry (&HostSession::hostCallback);
         if (! session.attach (effect, error))
             return fail (error, 1);
 
