@@ -87,7 +87,12 @@ void OpaquePanelCache::paint (juce::Graphics& g)
     const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
     const auto bounds = owner.getLocalBounds();
 
-    if (bounds.isEmpty() || scale < 1.0f || scale != std::floor (scale) || scale > 8.0f)
+    // A very large window (a high editor scale on a high-density display) is drawn directly:
+    // its image would double what the window's own backing store already takes, which a
+    // 32-bit host may not have to spare.
+    const auto pixels = (double) bounds.getWidth() * bounds.getHeight() * scale * scale;
+
+    if (bounds.isEmpty() || scale < 1.0f || scale != std::floor (scale) || scale > 8.0f || pixels > maxImagePixels)
     {
         releaseResources();
         owner.paintEntireComponent (g, false);

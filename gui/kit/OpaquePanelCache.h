@@ -32,6 +32,9 @@ public:
     bool invalidate (const juce::Rectangle<int>& area) override;
     void releaseResources() override;
 
+    // The largest image kept, in pixels: the editor at 2x on a 200 % display fits.
+    static constexpr double maxImagePixels = 4800.0 * 2700.0;
+
 private:
     void componentMovedOrResized (bool, bool) override {}
     void componentPeerChanged() override { invalidateAll(); }
