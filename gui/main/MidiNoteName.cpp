@@ -37,5 +37,8 @@ juce::String midiNoteName (int noteNumber, juce::PluginHostType::HostType hostTy
 
 juce::String midiNoteName (int noteNumber)
 {
-    return midiNoteName (noteNumber, HostCompatibility::detectHostType());
+    // The host is found from the process once: asking again builds the host's description
+    // anew each time, and editors name hundreds of notes as they are built.
+    static const auto hostType = HostCompatibility::detectHostType();
+    return midiNoteName (noteNumber, hostType);
 }

@@ -371,7 +371,10 @@ void KwMPE_EnvPointsControlField::resized()
     updateLayout();
     for (auto* point : points)
         point->placeInEditor (getWidth(), getHeight(), pointSize);
-    renderGridImage();
+
+    // Drawn at the next paint: the field is laid out several times while the editor is
+    // built, mostly on a page that is not shown.
+    gridImage = {};
 }
 
 void KwMPE_EnvPointsControlField::renderGridImage()
@@ -397,7 +400,7 @@ void KwMPE_EnvPointsControlField::applyAccentColour()
         point->repaint();
     }
 
-    renderGridImage();
+    gridImage = {};
     repaint();
 }
 
@@ -411,6 +414,9 @@ void KwMPE_EnvPointsControlField::paint (juce::Graphics& g)
 {
     g.fillAll (palette->forMode (KwColourPalette::panelFill, colourMode));
     g.fillAll (backgroundColour);
+
+    if (! gridImage.isValid())
+        renderGridImage();
 
     if (gridImage.isValid())
         g.drawImage (gridImage, getLocalBounds().toFloat());
