@@ -3,6 +3,7 @@
 #include "HostRun.h"
 #include "XvfbDisplay.h"
 #include "ModeStateFile.h"
+#include "tests/GuiKitTestSupport.h"
 #include "gui/main/KwVarn2_SeqModeMainPanel.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,6 @@ namespace
         for (int y = 0; y < image.getHeight(); ++y)
             for (int x = 0; x < image.getWidth(); ++x)
                 if (image.getPixelAt (x, y) != first)
-                    return false;
-        return true;
-    }
-
-    bool samePixels (const juce::Image& a, const juce::Image& b)
-    {
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
                     return false;
         return true;
     }
@@ -66,7 +58,7 @@ TEST (EditorThroughTheVst2Entry, EachSequencerModeShowsItsOwnPage)
         EXPECT_FALSE (isUniform (pages[(size_t) m])) << "mode " << m;
 
         for (int other = 0; other < m; ++other)
-            EXPECT_FALSE (samePixels (pages[(size_t) m], pages[(size_t) other])) << "modes " << other << " and " << m;
+            EXPECT_FALSE (GuiKitTest::samePixels (pages[(size_t) m], pages[(size_t) other])) << "modes " << other << " and " << m;
     }
 
     folder.deleteRecursively();

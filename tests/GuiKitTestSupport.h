@@ -87,6 +87,19 @@ namespace GuiKitTest
         return render (b);
     }
 
+    // True when both pictures have the same size and every pixel alike.
+    inline bool samePixels (const juce::Image& a, const juce::Image& b)
+    {
+        if (a.getBounds() != b.getBounds())
+            return false;
+
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                    return false;
+        return true;
+    }
+
     inline juce::uint32 argbAt (const juce::Image& image, int x, int y)
     {
         return image.getPixelAt (x, y).getARGB();

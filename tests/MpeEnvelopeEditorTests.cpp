@@ -5,6 +5,7 @@
 #include "gui/mod/KwMPE_PosBar.h"
 #include "engine/mod/KwMod_MpeEngine.h"
 
+#include <optional>
 #include <thread>
 
 // The envelope point editor on its own, 1029 pixels wide so that table sample i stands at
@@ -176,6 +177,36 @@ TEST_F (EnvelopeEditor, TheTableFollowsTheDrawnCurve)
     editor->setPoints ({ { 0.8f, 0.2f, true }, { 0.2f, 0.6f, true } });
     drawAndHandOver();
     EXPECT_LT (editor->points[0]->xFactor, editor->points[1]->xFactor);
+}
+
+// The grid behind the envelope is kept in an image: after a new size or accent colour the
+// editor shows what a new editor of that size and colour shows.
+TEST_F (EnvelopeEditor, TheGridFollowsANewSizeAndAccentColour)
+{
+    struct Change { const char* name; int width, height; std::optional<juce::Colour> accent; };
+    const Change changes[] = { { "size", 600, 120, {} },
+                               { "accent colour", 1029, 200, juce::Colours::orange },
+                               { "both", 517, 333, juce::Colour (0xff40c0a0) } };
+
+    for (const auto& change : changes)
+    {
+        SCOPED_TRACE (change.name);
+        KwMPE_EnvPointsControlField shown (&record);
+        shown.setSize (1029, 200);
+        GuiKitTest::render (shown);
+        shown.setSize (change.width, change.height);
+        if (change.accent)
+            shown.setAccentColour (*change.accent);
+
+        ModMpeData otherRecord;
+        otherRecord.pointsTree = juce::ValueTree ("mpe2");
+        KwMPE_EnvPointsControlField fresh (&otherRecord);
+        if (change.accent)
+            fresh.setAccentColour (*change.accent);
+        fresh.setSize (change.width, change.height);
+
+        EXPECT_TRUE (GuiKitTest::samePixels (GuiKitTest::render (shown), GuiKitTest::render (fresh)));
+    }
 }
 
 TEST (EnvelopeTableSampler, AVerticalThatMeetsNothingReadsOne)
