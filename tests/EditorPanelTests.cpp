@@ -167,12 +167,10 @@ TEST (EditorMenuBar, ThePresetButtonFollowsThePresetName)
     EXPECT_EQ (presetButton.getButtonText(), "Preset");
 
     f.processor.setPresetName ("Bass");
-    runMessageLoopFor (20);
-    EXPECT_EQ (presetButton.getButtonText(), "Bass");
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return presetButton.getButtonText() == "Bass"; }));
 
     f.processor.markPresetModified();
-    runMessageLoopFor (20);
-    EXPECT_EQ (presetButton.getButtonText(), "*Bass");
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return presetButton.getButtonText() == "*Bass"; }));
 
     f.processor.setPresetName ("");
     runMessageLoopFor (20);
@@ -189,12 +187,14 @@ TEST (EditorMenuBar, SaveAsksBeforeOverwritingAtTheSaveButton)
     EditorFixture f;
     auto& save = f.menuBar().getButton (Menu::saveButton);
     save.triggerClick();
-    runMessageLoopFor (50);
 
     juce::CallOutBox* box = nullptr;
-    for (auto* child : f.editor->getChildren())
-        if (auto* b = dynamic_cast<juce::CallOutBox*> (child))
-            box = b;
+    runMessageLoopUntil ([&] {
+        for (auto* child : f.editor->getChildren())
+            if (auto* b = dynamic_cast<juce::CallOutBox*> (child))
+                box = b;
+        return box != nullptr;
+    });
 
     ASSERT_NE (box, nullptr);
     KwOverWritePresetWndw* prompt = nullptr;

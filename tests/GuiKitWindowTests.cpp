@@ -231,7 +231,5 @@ TEST (GuiKitTooltipDisplay, NothingShowsWhileAModalComponentBlocksTheControl)
     ASSERT_TRUE (button.isCurrentlyBlockedByAnotherModalComponent());
     EXPECT_EQ (tooltip.getTipFor (&button), "");
     modal.exitModalState (0);
-    GuiKitTest::runMessageLoop (10);
-
-    EXPECT_EQ (tooltip.getTipFor (&button), "Changes the running direction");
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return tooltip.getTipFor (&button) == "Changes the running direction"; }));
 }

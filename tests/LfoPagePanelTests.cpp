@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "tests/ModPanelTestRig.h"
+#include "tests/MessageLoop.h"
 #include "gui/mod/LfoUnitPanel.h"
 #include "engine/mod/KwMod_LfoEngine.h"
 #include "engine/mod/LfoWaveFunctions.h"
@@ -107,14 +108,19 @@ TEST_F (LfoPage, ControlsWriteTheUnitsLfoParameters)
 TEST_F (LfoPage, WaveButtonsAndTheWaveParameterFollowEachOther)
 {
     auto& waves = page.waveButtons;
+    page.timerCallback (LfoUnitPanel::displayRefreshTimer);   // the display shows the first wave
+    const auto firstWave = page.waveDisplay.getWavePath();
+
+    // The click arrives as a message; it asks for one redraw, which shows the new wave.
     waves.buttons[5].triggerClick();   // "UpDown"
-    GuiKitTest::runMessageLoop (5);
+    EXPECT_TRUE (runMessageLoopUntil ([&] {
+        return page.waveDisplay.getWavePath() != firstWave && ! page.isTimerRunning (LfoUnitPanel::displayRefreshTimer);
+    }));
 
     EXPECT_EQ (rig.value ("mod2_lfo_wave"), 5.0f);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ (waves.buttons[i].getToggleState(), i == 5) << i;
     EXPECT_EQ (page.getDisplaySettings().waveIndex, 5);
-    EXPECT_TRUE (page.isTimerRunning (LfoUnitPanel::displayRefreshTimer));
 
     page.stopTimer (LfoUnitPanel::displayRefreshTimer);
     rig.setFromHost ("mod2_lfo_wave", 3.0f);   // "Up"

@@ -30,6 +30,15 @@ void processNotes (Kwvarnolt2_freeAudioProcessor& processor, std::initializer_li
         midi.addEvent (message, position++);
     processor.processBlock (audio, midi);
 }
+
+// A settings folder of the test's own, removed afterwards: the base notes a processor
+// starts with are the settings file's, which other tests in the process may have edited.
+struct OwnSettingsFolder
+{
+    juce::TemporaryFile folder;
+    PlatformPaths::ScopedOverride paths { folder.getFile() };
+    ~OwnSettingsFolder() { folder.getFile().deleteRecursively(); }
+};
 } // namespace
 
 TEST (MidiMapZones, SortsNotesByZone)
@@ -96,6 +105,7 @@ TEST (MidiMapQueue, HandsEventsOverInOrderAndDropsWhenFull)
 
 TEST (MidiMap, TransposeAndSnapshotNotesReachTheirParameters)
 {
+    OwnSettingsFolder settings;
     Kwvarnolt2_freeAudioProcessor processor;   // base notes 60, 36, 48 from the default settings
     processor.setParameterValue ("fx_tp_midictrl", 1.0f);
     processor.setParameterValue ("snapshot_snapmidi", 1.0f);
@@ -132,9 +142,7 @@ TEST (MidiMap, SwitchedOffZonesMakeNothing)
 TEST (MidiMap, EditedBaseNotesReachThePlayingZonesAtOnce)
 {
     // The edit is saved to the settings file: keep it away from the other tests.
-    juce::TemporaryFile folder;
-    PlatformPaths::ScopedOverride paths (folder.getFile());
-    struct Cleanup { juce::File f; ~Cleanup() { f.deleteRecursively(); } } cleanup { folder.getFile() };
+    OwnSettingsFolder settings;
 
     Kwvarnolt2_freeAudioProcessor processor;
     processor.setParameterValue ("fx_tp_midictrl", 1.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "tests/ModPanelTestRig.h"
+#include "tests/MessageLoop.h"
 #include "gui/kit/FxModKnob.h"
 #include "gui/mod/KwVarn2_ModMainPanel.h"
 
@@ -111,9 +112,8 @@ TEST_F (ModArea, TilesShowTheirContentOnlyWhileTheirUnitIsOn)
         rig.setFromHost (id, 1.0f);
         EXPECT_TRUE (contentVisible (tile)) << u;
 
-        tile.powerButton.triggerClick();
-        GuiKitTest::runMessageLoop (5);
-        EXPECT_EQ (rig.value (id), 0.0f) << u;
+        tile.powerButton.triggerClick();   // delivered as a message
+        EXPECT_TRUE (runMessageLoopUntil ([&] { return rig.value (id) == 0.0f; })) << u;
         EXPECT_FALSE (contentVisible (tile)) << u;
         EXPECT_TRUE (tile.powerButton.isVisible());
     }

@@ -147,11 +147,11 @@ TEST (SeqStepRows, ValuePopupsAppearInTheEditorWhicheverSetUpRunsLast)
     plugin.set ("seq_prob3", 0.25f);
 
     // One row is shown before its delayed set-up, one after, one is gone by then.
-    auto* early = new StepProb16Panel();
-    auto* late = new StepProb16Panel();
-    auto* closed = new StepProb16Panel();
+    auto early = std::make_unique<StepProb16Panel>();
+    auto late = std::make_unique<StepProb16Panel>();
+    auto closed = std::make_unique<StepProb16Panel>();
 
-    for (auto* row : { early, late, closed })
+    for (auto* row : { early.get(), late.get(), closed.get() })
     {
         plugin.editor.addAndMakeVisible (row);
         layOut (*row, SeqPanelTest::columns (6, 58, 14), 14);
@@ -159,11 +159,11 @@ TEST (SeqStepRows, ValuePopupsAppearInTheEditorWhicheverSetUpRunsLast)
     }
 
     early->enablePopupDisplay();
-    delete closed;
+    closed.reset();
     runMessageLoopFor (1900);
     late->enablePopupDisplay();
 
-    for (auto* row : { early, late })
+    for (auto* row : { early.get(), late.get() })
     {
         EXPECT_TRUE (row->popupsShowOnHover());
 

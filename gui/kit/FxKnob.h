@@ -13,6 +13,8 @@ public:
     FxKnob();
     ~FxKnob() override;
 
+    // Both bases have a valueChanged: the slider's own stays callable and overridable.
+    using juce::Slider::valueChanged;
     void valueChanged (juce::Value&) override;
     double snapValue (double attemptedValue, DragMode) override;
 

@@ -6,9 +6,9 @@ namespace
 {
     enum Zone
     {
-        transpose,
-        snapshot,
-        trigger
+        transposeZone,
+        snapshotZone,
+        triggerZone
     };
 
     const int zoneDefaults[3] = { 60, 36, 48 };
@@ -77,14 +77,14 @@ KwBrakka2_MidiMapPanel::KwBrakka2_MidiMapPanel (const juce::ValueTree& midiMapTr
     for (int note = 0; note <= 127; ++note)
     {
         if (note <= 120)
-            zoneBoxes[snapshot].addItem (midiNoteName (note), note + 1);
+            zoneBoxes[snapshotZone].addItem (midiNoteName (note), note + 1);
 
-        zoneBoxes[trigger].addItem (midiNoteName (note), note + 1);
+        zoneBoxes[triggerZone].addItem (midiNoteName (note), note + 1);
     }
 
     // The transpose zone starts on a C: the snapshot box's items of the C notes.
     for (int note = 0; note <= 96; note += 12)
-        zoneBoxes[transpose].addItem (zoneBoxes[snapshot].getItemText (note), zoneBoxes[snapshot].getItemId (note));
+        zoneBoxes[transposeZone].addItem (zoneBoxes[snapshotZone].getItemText (note), zoneBoxes[snapshotZone].getItemId (note));
 
     for (auto& box : zoneBoxes)
         box.addItem ("----", offItemId);
@@ -204,13 +204,13 @@ void KwBrakka2_MidiMapPanel::paint (juce::Graphics& g)
 
     const auto isNote = [] (int v) { return juce::isPositiveAndBelow (v, 128); };
 
-    if (const int v = zoneValue (transpose); isNote (v))
+    if (const int v = zoneValue (transposeZone); isNote (v))
         drawBracket (transposeMarker, keyStart (v, keyWidth) + 2.0f, keyStart (25, keyWidth) - 4.0f, "Midi Transpose");
 
-    if (const int v = zoneValue (snapshot); isNote (v))
+    if (const int v = zoneValue (snapshotZone); isNote (v))
         drawBracket (snapshotMarker, keyStart (v, keyWidth) + 1.0f, keyStart (12, keyWidth) - 2.0f, "Snapshot");
 
-    if (const int v = zoneValue (trigger); isNote (v))
+    if (const int v = zoneValue (triggerZone); isNote (v))
     {
         const float x0 = kx + keyStart (v, keyWidth) + keyWidth / 2.0f;
         triggerMarker = { x0, kb + 3.0f, keyStart (18, keyWidth), 1.21f * kh - 4.0f };

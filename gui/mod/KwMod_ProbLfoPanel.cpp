@@ -20,7 +20,7 @@ const char* const rangeSwitchTooltips[] = {
 constexpr float disabledRangeAlpha = 0.38f;
 } // namespace
 
-KwMod_ProbLfoPanel::KwMod_ProbLfoPanel (ModProbLfoData& record) : display (record.outputValue), lfoRecord (record)
+KwMod_ProbLfoPanel::KwMod_ProbLfoPanel (ModProbLfoData& record) : lfoRecord (record), display (lfoRecord.outputValue)
 {
     panelColour = palette->forMode (KwColourPalette::panelFill, colourMode);
     accentColour = (*palette)[KwColourPalette::modUnitColours + slotColourIndex];

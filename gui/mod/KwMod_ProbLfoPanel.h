@@ -18,6 +18,9 @@
 // Invert, Square and Saturate. Every control writes its "mod" + N + "_plfo_..." parameter.
 class KwMod_ProbLfoPanel : public KwVarnolt2_GuiBase
 {
+    // Declared first: the display is built from the record's published output value.
+    ModProbLfoData& lfoRecord;
+
 public:
     enum Range
     {
@@ -82,7 +85,6 @@ private:
     juce::OwnedArray<juce::AudioProcessorValueTreeState::SliderAttachment> sliderAttachments;
     juce::OwnedArray<TwoValueSliderAttachment> rangeAttachments;
     juce::OwnedArray<juce::AudioProcessorValueTreeState::ButtonAttachment> buttonAttachments;
-    ModProbLfoData& lfoRecord;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KwMod_ProbLfoPanel)
 };
