@@ -54,18 +54,7 @@ namespace
         return draw (laf, b, flags);
     }
 
-    bool sameImage (const juce::Image& a, const juce::Image& b)
-    {
-        if (a.getBounds() != b.getBounds())
-            return false;
-
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                    return false;
-
-        return true;
-    }
+    using GuiKitTest::samePixels;
 
     bool containsColour (const juce::Image& image, juce::Colour c, juce::Rectangle<int> area)
     {
@@ -227,7 +216,7 @@ TEST (GuiKitButtonLooks, ThePassedBackgroundColourIsIgnored)
         juce::TextButton b ("Sin");
         b.setSize (36, 24);
         colourButton (b);
-        EXPECT_TRUE (sameImage (draw (*laf, b, toggled, juce::Colours::red), draw (*laf, b, toggled, juce::Colours::green)));
+        EXPECT_TRUE (samePixels (draw (*laf, b, toggled, juce::Colours::red), draw (*laf, b, toggled, juce::Colours::green)));
     }
 }
 
@@ -268,7 +257,7 @@ TEST (GuiKitButtonLooks, WordsAndIconsChosenByText)
     EXPECT_FALSE (containsColour (divOn, textOn, { 40, 0, 40, 24 }));
 
     // The pitch button says "Relative" whatever it is given.
-    EXPECT_TRUE (sameImage (drawButton (pitch, "abc", 80, 20, none), drawButton (pitch, "Relative", 80, 20, none)));
+    EXPECT_TRUE (samePixels (drawButton (pitch, "abc", 80, 20, none), drawButton (pitch, "Relative", 80, 20, none)));
 
     // Toggled preset icons are dark on the yellow pad; its words stay in the text colour.
     EXPECT_TRUE (containsColour (drawButton (preset, "<", 40, 24, toggled), juce::Colour (0xff202021), { 0, 0, 40, 24 }));
@@ -283,26 +272,26 @@ TEST (GuiKitButtonLooks, WordsAndIconsChosenByText)
     };
 
     for (const auto& c : sameCases)
-        EXPECT_EQ (sameImage (drawButton (*c.laf, c.a, 40, 30, none), drawButton (*c.laf, c.b, 40, 30, none)), c.same)
+        EXPECT_EQ (samePixels (drawButton (*c.laf, c.a, 40, 30, none), drawButton (*c.laf, c.b, 40, 30, none)), c.same)
             << c.a << " / " << c.b;
 
     // An unassigned ("----") option button never gets the hover stroke.
-    EXPECT_FALSE (sameImage (drawButton (lfo, "Other", 40, 26, highlighted), drawButton (lfo, "----", 40, 26, highlighted)));
-    EXPECT_TRUE (sameImage (drawButton (lfo, "----", 40, 26, highlighted), drawButton (lfo, "----", 40, 26, none)));
+    EXPECT_FALSE (samePixels (drawButton (lfo, "Other", 40, 26, highlighted), drawButton (lfo, "----", 40, 26, highlighted)));
+    EXPECT_TRUE (samePixels (drawButton (lfo, "----", 40, 26, highlighted), drawButton (lfo, "----", 40, 26, none)));
 
     // The selector shows the pulse line for unknown indices and nothing without the property.
     auto withIndex = [] (juce::var index) { return [index] (juce::Button& b) { b.getProperties().set ("iconindex", index); }; };
     const auto none0 = drawButton (svg, "", 30, 30, none);
     EXPECT_FALSE (containsColour (none0, textOff, { 0, 0, 30, 30 }));
-    EXPECT_TRUE (sameImage (drawButton (svg, "", 30, 30, none, withIndex (5)), drawButton (svg, "", 30, 30, none, withIndex (0))));
-    EXPECT_TRUE (sameImage (drawButton (svg, "", 30, 30, none, withIndex (-1)), drawButton (svg, "", 30, 30, none, withIndex (0))));
-    EXPECT_FALSE (sameImage (drawButton (svg, "", 30, 30, none, withIndex (1)), drawButton (svg, "", 30, 30, none, withIndex (0))));
+    EXPECT_TRUE (samePixels (drawButton (svg, "", 30, 30, none, withIndex (5)), drawButton (svg, "", 30, 30, none, withIndex (0))));
+    EXPECT_TRUE (samePixels (drawButton (svg, "", 30, 30, none, withIndex (-1)), drawButton (svg, "", 30, 30, none, withIndex (0))));
+    EXPECT_FALSE (samePixels (drawButton (svg, "", 30, 30, none, withIndex (1)), drawButton (svg, "", 30, 30, none, withIndex (0))));
 
     // The lock's "reduce" inset; a value that is not a number means no inset.
     auto reduce = [] (juce::var v) { return [v] (juce::Button& b) { b.getProperties().set ("reduce", v); }; };
     const auto plainLock = drawButton (lock, "", 30, 30, none);
-    EXPECT_FALSE (sameImage (drawButton (lock, "", 30, 30, none, reduce (0.2)), plainLock));
-    EXPECT_TRUE (sameImage (drawButton (lock, "", 30, 30, none, reduce ("abc")), plainLock));
+    EXPECT_FALSE (samePixels (drawButton (lock, "", 30, 30, none, reduce (0.2)), plainLock));
+    EXPECT_TRUE (samePixels (drawButton (lock, "", 30, 30, none, reduce ("abc")), plainLock));
 }
 
 TEST (GuiKitButtonLooks, InsetsAndThicknessFollowTheHeight)
@@ -326,7 +315,7 @@ TEST (GuiKitButtonLooks, WaveformButtonsLeaveTheSharedPathsAlone)
     drawButton (waveform, "unknown", 200, 90, toggled);
     EXPECT_EQ (waveform.wavePaths->lfoIcons[0].getBounds(), before);
     // An unknown name draws the first shape.
-    EXPECT_TRUE (sameImage (drawButton (waveform, "unknown", 40, 26, none), drawButton (waveform, "Sin", 40, 26, none)));
+    EXPECT_TRUE (samePixels (drawButton (waveform, "unknown", 40, 26, none), drawButton (waveform, "Sin", 40, 26, none)));
 }
 
 TEST (GuiKitTickBox, BoxLabelAndResize)
