@@ -398,7 +398,15 @@ std::vector<SheetFiles::Picture> EditorShots::drawAll()
           [] (Editor& e)
           {
               e.handleMenuResult (openPresetFolderItemId);
-              runMessageLoopFor (100);
+              // The message opens in a call-out box a message later: wait for it, not a time.
+              runMessageLoopUntil ([&e]
+                                   {
+                                       for (auto* child : e.getChildren())
+                                           if (dynamic_cast<juce::CallOutBox*> (child) != nullptr)
+                                               return true;
+                                       return false;
+                                   },
+                                   5000);
           } },
         { "editor-1x-load-failure", scale100,
           [] (Editor& e)
