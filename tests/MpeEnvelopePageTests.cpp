@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "tests/GuiKitTestSupport.h"
+#include "tests/TemporaryFolder.h"
 #include "gui/mod/KwMod2_MpePanel.h"
 #include "engine/mod/KwMod_MpeEngine.h"
 #include "engine/mod/SyncRateTable.h"
@@ -15,8 +16,6 @@ struct MpePage : public ::testing::Test
 {
     MpePage() : page (processor.modMpeData[1])
     {
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("kw-mpe-presets", "");
-        folder.createDirectory();
         processor.mpePresetFolder = folder;
 
         page.attachParameters (processor.getValueTreeState(), 1);
@@ -36,7 +35,6 @@ struct MpePage : public ::testing::Test
     ~MpePage() override
     {
         editor.removeAllChildren();
-        folder.deleteRecursively();
     }
 
     float value (const juce::String& id) { return processor.getValueTreeState().getRawParameterValue (id)->load(); }
@@ -65,8 +63,10 @@ struct MpePage : public ::testing::Test
 
     Kwvarnolt2_freeAudioProcessor processor;
     GuiKitTest::TestEditor editor { processor, 1140, 650 };
+    // Test processes run side by side: each needs a folder no other can pick.
+    TemporaryFolder presetFolder;
+    juce::File folder { presetFolder.root };
     KwMod2_MpePanel page;
-    juce::File folder;
     juce::StringArray failures;
     juce::String clipboard;
     int overwriteQuestions = 0;
