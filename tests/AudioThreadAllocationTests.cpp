@@ -112,7 +112,7 @@ TEST (AudioThreadAllocation, TheRackWithAllNineEffectsAllocatesNothing)
     fx.midiController.modWheel.value = 0.5f;
     fx.midiCc.slots[0].ccTarget = 10;
     fx.rackOrder = "MIDIFX:10 20 30 40 50 60 70 80 90";
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
     rig.seqCtrl.parameterChanged ("seq_clock", 6.0, 0);
     rig.runSamples (88200 * 2);   // warm-up: echoes and sounding lists reach their steady state
 

@@ -48,7 +48,7 @@ TEST (EditorMainPanel, PanelsFollowTheBottomPanelSwitch)
     auto& bottom = f.menuBar().getButton (Menu::bottomButton);
     EXPECT_TRUE (bottom.getToggleState());
     bottom.triggerClick();
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
 
     EXPECT_EQ (f.editor->getHeight(), 451);
     EXPECT_EQ (main.menuPanel.getBounds(), Rect (0, 1, 1140, 22));
@@ -56,7 +56,7 @@ TEST (EditorMainPanel, PanelsFollowTheBottomPanelSwitch)
     EXPECT_EQ (main.bottomPanel.getBounds(), Rect (0, 629, 1140, 20)) << "kept, below the window";
 
     bottom.triggerClick();
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
     EXPECT_EQ (f.editor->getHeight(), 650);
     EXPECT_EQ (main.bands.effects, Rect (0, 441, 1140, 188));
 
@@ -65,7 +65,7 @@ TEST (EditorMainPanel, PanelsFollowTheBottomPanelSwitch)
     f.open();
     EXPECT_FALSE (f.menuBar().getButton (Menu::bottomButton).getToggleState());
     f.menuBar().getButton (Menu::bottomButton).triggerClick();
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
     EXPECT_EQ (f.editor->getHeight(), 650);
 }
 
@@ -173,7 +173,7 @@ TEST (EditorMenuBar, ThePresetButtonFollowsThePresetName)
     EXPECT_TRUE (runMessageLoopUntil ([&] { return presetButton.getButtonText() == "*Bass"; }));
 
     f.processor.setPresetName ("");
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
     EXPECT_EQ (presetButton.getButtonText(), "*Bass");
 
     // A new editor shows the name at once.
@@ -214,7 +214,7 @@ TEST (EditorMenuBar, SaveAsksBeforeOverwritingAtTheSaveButton)
     EXPECT_GT (box->getY(), saveInEditor.getY());
 
     box->dismiss();
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
 }
 
 TEST (EditorBottomPanel, LayoutColoursAndTooltipLine)

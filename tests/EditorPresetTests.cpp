@@ -31,13 +31,13 @@ struct PresetEditor : EditorFixture
     void click (Menu::Element element)
     {
         menuBar().getButton (element).triggerClick();
-        runMessageLoopFor (30);
+        dispatchPendingMessages();
     }
 
     // The menu bar follows the name through the message queue.
     juce::String shownName()
     {
-        runMessageLoopFor (20);
+        dispatchPendingMessages();
         return menuBar().getButton (Menu::presetButton).getButtonText();
     }
 
@@ -80,7 +80,7 @@ TEST (EditorPresets, SaveAsSaveAndTheArrowsThroughTheMenuBar)
     // marks nothing on the loaded preset.
     f.processor.setParameterValue ("seq_clock", 6.0f);
     f.click (Menu::nextPresetButton);
-    runMessageLoopFor (400);
+    runMessageLoopFor (400);   // past the 300 ms after which a change would mark the preset
     EXPECT_EQ (f.shownName(), "Bass");
     EXPECT_EQ (valueOf (f.processor, "seq_clock"), 2.0f);
 
@@ -154,7 +154,7 @@ TEST (EditorMainMenu, CommandsReachTheirTargets)
 
     // An existing preset folder goes to the desktop (none here: nothing shows).
     f.editor->handleMenuResult (openPresetFolderItemId);
-    runMessageLoopFor (30);
+    dispatchPendingMessages();
     EXPECT_EQ (f.callOut(), nullptr);
 
     // A missing one, or a file in its place, is reported at the "Menu" button.
@@ -166,7 +166,8 @@ TEST (EditorMainMenu, CommandsReachTheirTargets)
         }
         f.processor.presetLocation = missing.getFullPathName();
         f.editor->handleMenuResult (openPresetFolderItemId);
-        runMessageLoopFor (30);
+        // The box closes itself after 200 ms outside a foreground process: looked for at once.
+        runMessageLoopUntil ([&] { return f.callOut() != nullptr; });
 
         auto* box = f.callOut();
         ASSERT_NE (box, nullptr);
@@ -179,6 +180,6 @@ TEST (EditorMainMenu, CommandsReachTheirTargets)
         const auto& menuButton = f.menuBar().getButton (Menu::menuButton);
         EXPECT_GE (box->getY(), f.editor->getLocalArea (&menuButton, menuButton.getLocalBounds()).getCentreY());
         box->dismiss();
-        runMessageLoopFor (20);
+        dispatchPendingMessages();
     }
 }

@@ -19,7 +19,7 @@ KwVarn2_SeqModeMainPanel& band (EditorFixture& f)
 void clickAndDispatch (juce::Button& button)
 {
     button.triggerClick();
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
 }
 } // namespace
 
@@ -89,7 +89,7 @@ TEST (EditorSequencerBand, ASnapshotDropCopiesThroughTheEditorsProcessor)
 
     ASSERT_NE (prompt, nullptr);
     prompt->okButton.onClick();
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
 
     const auto state = f.processor.createStateXml();
     const auto* shared = state->getChildByName ("SeqCtrl_Snapshot");

@@ -130,7 +130,7 @@ TEST (EditorWindow, UndoAndRedoStepThroughParameterChanges)
     // Nothing to undo or redo yet: nothing happens.
     undoButton.triggerClick();
     redoButton.triggerClick();
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
     EXPECT_EQ (clock->getValue(), start);
 
     f.processor.undoManager.beginNewTransaction();
@@ -140,11 +140,11 @@ TEST (EditorWindow, UndoAndRedoStepThroughParameterChanges)
     ASSERT_TRUE (f.processor.undoManager.canUndo());
 
     undoButton.triggerClick();
-    runMessageLoopFor (50);
+    dispatchPendingMessages();
     EXPECT_EQ (clock->getValue(), start);
 
     redoButton.triggerClick();
-    runMessageLoopFor (50);
+    dispatchPendingMessages();
     EXPECT_EQ (clock->convertFrom0to1 (clock->getValue()), 3.0f);
     EXPECT_FALSE (f.processor.undoManager.canRedo());
 }

@@ -123,7 +123,7 @@ TEST (GuiKitComboBox, AClickOutsideTheEditorLeavesTheBoxOpenable)
     {
         box.mouseDown (clickOn (box));
         box.mouseUp (clickOn (box));
-        GuiKitTest::runMessageLoop (30);
+        dispatchPendingMessages();
         EXPECT_EQ (box.attempts, click);
         EXPECT_FALSE (box.isPopupActive());
     }

@@ -104,10 +104,4 @@ namespace GuiKitTest
     {
         return image.getPixelAt (x, y).getARGB();
     }
-
-    // Lets queued async calls (call-out boxes, dismissals) run.
-    inline void runMessageLoop (int ms = 50)
-    {
-        runMessageLoopFor (ms);
-    }
 }

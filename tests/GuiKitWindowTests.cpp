@@ -50,7 +50,7 @@ namespace
             if (auto* box = findCallOut (fixture.editor))
                 box->dismiss();
 
-            GuiKitTest::runMessageLoop (20);
+            dispatchPendingMessages();
         }
 
         GuiKitTest::EditorFixture fixture;
@@ -131,7 +131,7 @@ TEST (GuiKitOverwritePrompt, NothingOpensOutsideTheEditor)
     loose.addAndMakeVisible (button);
     loose.launchOverwritePrompt (button);
     loose.showPresetFolderNotFound (button);
-    GuiKitTest::runMessageLoop (10);
+    dispatchPendingMessages();
     EXPECT_EQ (loose.getNumChildComponents(), 1);
 }
 

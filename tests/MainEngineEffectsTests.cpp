@@ -35,7 +35,7 @@ void switchEverythingOn (EffectModels& fx)
     fx.midiCc.slots[0].ccTarget = 75;
     fx.midiCc.slots[0].ccValue.value = 0.25f;
     fx.rackOrder = "MIDIFX:10 20 30 40 50 60 70 80 90";
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
 }
 } // namespace
 

@@ -13,7 +13,7 @@ namespace
     // A processor with a settings folder of its own, and the map panel on its tree.
     struct MapFixture
     {
-        MapFixture() { runMessageLoopFor (10); }
+        MapFixture() { dispatchPendingMessages(); }
         ~MapFixture() { folder.getFile().deleteRecursively(); }
 
         juce::File settingsFile() const { return folder.getFile().getChildFile ("AppData/Corvalen/KW-Varnolt2 free.ini"); }
@@ -95,7 +95,7 @@ TEST (MidiMapWindow, OpensOnTheStoredNotesAndLeavesUnknownValuesAlone)
     processor.midiMapState.setProperty ("midimap_tp", 61, nullptr);
     processor.midiMapState.setProperty ("midimap_trig", 128, nullptr);
     KwBrakka2_MidiMapPanel panel (processor.midiMapState);
-    runMessageLoopFor (10);
+    dispatchPendingMessages();
 
     EXPECT_EQ (panel.zoneBoxes[0].getSelectedId(), 0);
     EXPECT_EQ (panel.zoneBoxes[0].getTextWhenNothingSelected(), "----");
@@ -224,7 +224,7 @@ TEST (MidiMapOverview, ShowsTheRangeOfEachZone)
     processor.midiMapState.setProperty ("midimap_trig", 128, nullptr);
     processor.midiMapState.setProperty ("midimap_snap", 40, nullptr);
     EXPECT_TRUE (overview.isUpdatePending());
-    runMessageLoopFor (10);
+    dispatchPendingMessages();
     EXPECT_FALSE (overview.isUpdatePending());
 
     bool changed = false;

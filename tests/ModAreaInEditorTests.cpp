@@ -11,7 +11,7 @@ namespace
 void clickAndDispatch (juce::Button& button)
 {
     button.triggerClick();
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
 }
 
 bool anyLfoPagePolling (ModFloatingWndw& content)
@@ -119,7 +119,7 @@ TEST (ModAreaInEditor, AStateLoadReloadsTheWindowAndTheMacroButtonModes)
 
     // The load posts the refresh to the open editor.
     processor.setStateInformation (saved.getData(), (int) saved.getSize());
-    runMessageLoopFor (50);
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return ! buttons.buttonUnits[1].button.isMomentary; }));
 
     const bool momentary[] = { true, false, false, true };
     for (int i = 0; i < 4; ++i)

@@ -261,7 +261,7 @@ TEST (ParameterRouting, ChangesMarkThePresetModifiedOnceTheyStop)
     processor.setParameterValue ("rnd_button3", 1.0f);   // owned by no model, still a change
     EXPECT_EQ (processor.presetName.toString(), "Bass");
 
-    runMessageLoopFor (500);
+    runMessageLoopUntil ([&] { return processor.presetName.toString() == "*Bass"; });
     EXPECT_EQ (processor.presetName.toString(), "*Bass");
 }
 
@@ -279,7 +279,7 @@ TEST (ParameterRouting, AutomationOffTheMessageThreadLeavesSnapshotWorkToIt)
     EXPECT_EQ (processor.currentSnapshot.load(), 3);
     EXPECT_FLOAT_EQ (processor.getParameterValue (processor.getParameterIndex ("seq_velo")), 0.5f);
 
-    runMessageLoopFor (100);
+    runMessageLoopUntil ([&] { return processor.getParameterValue (processor.getParameterIndex ("seq_velo")) != 0.5f; });
     EXPECT_FLOAT_EQ (processor.getParameterValue (processor.getParameterIndex ("seq_velo")), 0.9f);
 }
 

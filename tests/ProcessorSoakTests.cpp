@@ -322,7 +322,8 @@ TEST (ProcessorSoak, HostLoadFromManyThreadsLeavesNoRaceHangingNoteOrLostState)
     std::cout << "the editor was opened " << user.getOpenings() << " times in " << user.getSteps() << " actions; "
               << blocks << " blocks played" << std::endl;
 
-    // The host stops: whatever still sounds must be released within a few blocks.
+    // The host stops: whatever still sounds must be released within a few blocks. (The threads
+    // are done; the message thread gets a moment for what they left queued and its timers.)
     runMessageLoopFor (50);
     transport.playing = false;
     {

@@ -82,13 +82,13 @@ TEST (RackOrder, TheRackRunsNothingUntilItsFirstOrderAndFollowsTheValue)
     EXPECT_EQ (rack.getRunningOrder().count, 0);
 
     models.rackOrder = "MIDIFX:10";
-    runMessageLoopFor (50);
+    dispatchPendingMessages();
     EXPECT_EQ (runBlock(), 72);
     EXPECT_EQ (indicesOf (rack.getRunningOrder()), std::vector<int> { 0 });
 
     // The rack panel writes an empty text when it holds no unit: nothing runs then,
     // not the units that were there before.
     models.rackOrder = "";
-    runMessageLoopFor (50);
+    dispatchPendingMessages();
     EXPECT_EQ (runBlock(), 60);
 }

@@ -150,13 +150,13 @@ TEST (SeqStep16Panel, StepActionsFollowTheirParameters)
 
     // A click lights its button and moves the parameter; the toggle relabels 1 to 3.
     unit.actionButtons[2].triggerClick();
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
     EXPECT_EQ (rig.plugin.value ("step16_stepact3"), 2.0f);
     EXPECT_EQ (lit(), std::vector<int> { 2 });
 
     EXPECT_EQ (unit.actionButtons[1].getButtonText(), "/2");
     unit.divMulButton.triggerClick();
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
     EXPECT_EQ (rig.plugin.value ("step16_stepactdivmul3"), 1.0f);
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ (unit.actionButtons[k].getButtonText(), "x" + juce::String (k + 1));
@@ -170,7 +170,7 @@ TEST (SeqStep16Panel, ShiftMovesEveryRowButTheStepActionsAndTheLocksGoAlong)
     rig.panel.lockRow.buttons[15].setToggleState (true, juce::sendNotificationSync);
 
     rig.panel.strip.arrowButtons[1].triggerClick();
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
 
     expectShifted (before, rig.rows (step16Stems), true, [] (const juce::String& stem) { return stem.startsWith ("step16_stepact"); });
 
@@ -188,7 +188,7 @@ TEST (SeqStep16Panel, ShiftMovesEveryRowButTheStepActionsAndTheLocksGoAlong)
     EXPECT_EQ (lockFlags (rig.panel), locks);
 
     rig.panel.strip.arrowButtons[0].triggerClick();
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
     EXPECT_EQ (rig.plugin.row ("step16_velo"), SeqPanelTest::rotated (before.at ("step16_velo"), false));
     rig.panel.shiftSteps (true);
     EXPECT_EQ (rig.rows (step16Stems), before);
@@ -202,7 +202,7 @@ TEST (SeqAcidPanel, ShiftMovesTheValuesAndLeavesTheModulationRow)
     rig.panel.lockRow.buttons[0].setToggleState (true, juce::sendNotificationSync);
 
     rig.panel.strip.arrowButtons[0].triggerClick();
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
 
     // The pitch keeps its slots; the slots of octave, accent, slide and on/off stay put.
     expectShifted (before, rig.rows (acidStems), false,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "tests/SeqPanelTestSupport.h"
 #include "tests/MessageLoop.h"
+#include "gui/kit/OneShotDelay.h"
 #include "gui/seq/KwVarn2_Step16Panel.h"
 #include "gui/seq/Buttonx16Panel.h"
 #include "gui/seq/NumbBox16Panel.h"
@@ -160,7 +161,12 @@ TEST (SeqStepRows, ValuePopupsAppearInTheEditorWhicheverSetUpRunsLast)
 
     early->enablePopupDisplay();
     closed.reset();
-    runMessageLoopFor (1900);
+
+    // A timer started after the rows' delays, and longer, fires after them.
+    OneShotDelay afterSetUp;
+    bool setUpDone = false;
+    afterSetUp.start (1900, [&] { setUpDone = true; });
+    ASSERT_TRUE (runMessageLoopUntil ([&] { return setUpDone; }));
     late->enablePopupDisplay();
 
     for (auto* row : { early.get(), late.get() })

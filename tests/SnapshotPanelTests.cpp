@@ -73,7 +73,7 @@ namespace
         static void answer (juce::TextButton& button)
         {
             button.onClick();
-            runMessageLoopFor (20);
+            dispatchPendingMessages();
         }
 
         std::unique_ptr<juce::XmlElement> before;
@@ -203,7 +203,7 @@ TEST (SnapshotPanel, CancelAndSelfDropsCopyNothing)
     EXPECT_FALSE (seventh.isInterestedInDragSource (drag ("snap13", seventh)));
 
     seventh.itemDropped (drag ("Macro3", seventh));
-    runMessageLoopFor (10);
+    dispatchPendingMessages();
     EXPECT_EQ (findCallOut (f.editor), nullptr);
 
     f.panel.setEnabled (false);
@@ -289,7 +289,7 @@ TEST (SnapshotChainer, LayoutAndThePlayPosition)
     for (const auto& c : { PositionCase { 3, 3 }, PositionCase { -1, -1 }, PositionCase { 40, 15 }, PositionCase { "x", 0 } })
     {
         position = c.value;
-        runMessageLoopFor (5);
+        dispatchPendingMessages();
         EXPECT_EQ (bar.getPosition(), c.litColumn) << c.value.toString();
 
         const auto image = GuiKitTest::render (chainer.playPosBar);

@@ -259,7 +259,7 @@ TEST (StateDocument, TreeListenersKeepRackScaleAndSettingsInStep)
 
     processor.midiFxTree.setProperty ("midifx_order", "MIDIFX:90", nullptr);
     EXPECT_NE (processor.rackOrder.toString(), "MIDIFX:90");   // the rack follows through a short timer
-    runMessageLoopFor (100);
+    runMessageLoopUntil ([&] { return processor.rackOrder.toString() == "MIDIFX:90"; });
     EXPECT_EQ (processor.rackOrder.toString(), "MIDIFX:90");
 }
 
@@ -267,7 +267,7 @@ TEST (StateDocument, HostThreadsNeverTouchTheTreesTheEditorListensTo)
 {
     Processor source;
     changeSomething (source);
-    runMessageLoopFor (20);
+    dispatchPendingMessages();
     const auto onMessageThread = chunkOf (source);
 
     juce::MemoryBlock onHostThread;
@@ -280,7 +280,7 @@ TEST (StateDocument, HostThreadsNeverTouchTheTreesTheEditorListensTo)
     // Parameters arrive at once; the trees follow on the message thread.
     EXPECT_EQ (valueOf (target, "fx_tp"), 5.0f);
     EXPECT_EQ ((int) target.uiStateTree["bottompanel"], 1);
-    runMessageLoopFor (20);
+    runMessageLoopUntil ([&] { return (int) target.uiStateTree["bottompanel"] == 3; });
     EXPECT_EQ ((int) target.uiStateTree["bottompanel"], 3);
     EXPECT_EQ (target.midiFxTree["midifx_order"].toString(), "MIDIFX:30 20");
 }
