@@ -3,6 +3,7 @@
 // through a whole session would otherwise leave one behind per opening, on the server and
 // in the process.
 #include "EditorTestFixture.h"
+#include "FrameworkXDisplay.h"
 #include "HostXErrorHandler.h"
 #include "MessageLoop.h"
 
@@ -23,10 +24,11 @@ int rememberError (Display*, XErrorEvent* event)
     return 0;
 }
 
-// A connection of the test's own, which asks the server about colormaps as any client can.
+// A connection of the test's own, which asks the server the framework's windows are on
+// about colormaps, as any client can.
 struct ServerQuestions
 {
-    ServerQuestions() : display (XOpenDisplay (nullptr)) {}
+    ServerQuestions() : display (XOpenDisplay (frameworkXDisplayName().c_str())) {}
     ~ServerQuestions()
     {
         if (display != nullptr)

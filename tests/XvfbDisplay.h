@@ -3,7 +3,6 @@
 #include <juce_core/juce_core.h>
 
 #include <cstdio>
-#include <unistd.h>
 
 // A private X server (Xvfb) with a small window manager (openbox, where installed), as a
 // desktop has one, for tests that open windows. It picks a free display number and stops
@@ -17,34 +16,28 @@ public:
         if (server == juce::File())
             return;
 
-        const int first = 200 + (int) (getpid() % 400);
+        // The server picks a free display number itself (no other process can take the same
+        // one) and writes it out once it accepts connections.
+        if (! xServer.start (juce::StringArray { server.getFullPathName(), "-displayfd", "1", "-screen", "0",
+                                                 juce::String (width) + "x" + juce::String (height) + "x24",
+                                                 "-nolisten", "tcp" },
+                             juce::ChildProcess::wantStdOut))
+            return;
 
-        for (int number = first; number < first + 20 && ! running; ++number)
+        const auto number = readDisplayNumber();
+        if (number < 0)
         {
-            if (juce::File ("/tmp/.X" + juce::String (number) + "-lock").exists())
-                continue;
-
-            const auto candidate = ":" + juce::String (number);
-            if (! xServer.start (juce::StringArray { server.getFullPathName(), candidate, "-screen", "0",
-                                                     juce::String (width) + "x" + juce::String (height) + "x24",
-                                                     "-nolisten", "tcp" }, 0))
-                continue;
-
-            displayNumber = number;
-
-            if (waitForSocket())
-            {
-                running = true;
-                displayName = candidate;
-            }
-            else
-            {
-                stopServer();
-            }
+            xServer.kill();
+            xServer.waitForProcessToFinish (5000);
+            return;
         }
 
+        displayNumber = number;
+        displayName = ":" + juce::String (number);
+        running = true;
+
         const auto windowManagerProgram = findProgram ("openbox");
-        if (running && windowManagerProgram != juce::File())
+        if (windowManagerProgram != juce::File())
             windowManager.start (juce::StringArray { "/usr/bin/env", "DISPLAY=" + displayName,
                                                      windowManagerProgram.getFullPathName(), "--sm-disable" }, 0);
     }
@@ -79,17 +72,16 @@ private:
     juce::File socketFile() const { return juce::File ("/tmp/.X11-unix/X" + juce::String (displayNumber)); }
     juce::File lockFile() const { return juce::File ("/tmp/.X" + juce::String (displayNumber) + "-lock"); }
 
-    // The server is ready once its socket exists; it stops at once when the display is taken.
-    bool waitForSocket()
+    // The number the server wrote, or -1 if it ended (or wrote nothing usable) first.
+    int readDisplayNumber()
     {
-        for (int i = 0; i < 500 && xServer.isRunning(); ++i)
-        {
-            if (socketFile().exists())
-                return true;
-            juce::Thread::sleep (20);
-        }
+        juce::String digits;
+        char c = 0;
+        while (xServer.readProcessOutput (&c, 1) == 1 && c != '\n')
+            if (digits.length() < 8)
+                digits += c;
 
-        return false;
+        return digits.isNotEmpty() && digits.containsOnly ("0123456789") ? digits.getIntValue() : -1;
     }
 
     // A killed server leaves its socket and lock file behind; they are ours to remove.

@@ -139,7 +139,7 @@ private:
 
         bool legato = engine().slides (s, step);
         int32_t length = 0;
-        if ((repeat.mode == 1 || repeat.mode == 2) && repeat.hasMarks())
+        if (dividing() || repeating())
             length = repeat.repeatNoteLength (spt, context.ticksPerStep, (double) v.gate, legato);
         else
             length = (int32_t) juce::jlimit (-2147483520.0, 2147483520.0,
