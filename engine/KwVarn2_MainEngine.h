@@ -11,7 +11,7 @@
 #include "engine/TriggerSettings.h"
 #include "engine/midifx/KwMidiFX_MainEngine.h"
 #include "engine/mod/KwVarn2_ModHandler.h"
-#include "plugin/MidiMapEvent.h"
+#include "engine/MidiMapEvent.h"
 
 #include <array>
 #include <atomic>

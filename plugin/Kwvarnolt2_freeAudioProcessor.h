@@ -31,7 +31,7 @@
 #include "engine/mod/ModUnitData.h"
 #include "plugin/HostCompatibility.h"
 #include "plugin/KwParamBase.h"
-#include "plugin/MidiMapEvent.h"
+#include "engine/MidiMapEvent.h"
 #include "plugin/MidiMapQueue.h"
 #include "plugin/MidiTrigData.h"
 #include "plugin/ParameterOwner.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugin/MidiMapEvent.h"
+#include "engine/MidiMapEvent.h"
 
 #include <juce_core/juce_core.h>
 

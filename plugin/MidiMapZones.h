@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugin/MidiMapEvent.h"
+#include "engine/MidiMapEvent.h"
 
 // The three keyboard zones of the MIDI map for one block: the lowest key of the
 // 25-key transpose zone, the lowest key of the 12-key snapshot zone and the

@@ -8,7 +8,7 @@
 #include "MessageLoop.h"
 
 #include "gui/kit/KwCLAF_Labels.h"
-#include "gui/main/MidiNoteName.h"
+#include "gui/kit/MidiNoteName.h"
 #include "gui/midifx/KwMidiFX_Transp.h"
 
 #include <gtest/gtest.h>

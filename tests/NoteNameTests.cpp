@@ -1,6 +1,6 @@
 // Note names: MIDI notes as the host's piano roll numbers their octaves, and pitch knob
 // values named after the scale of the effects rack.
-#include "gui/main/MidiNoteName.h"
+#include "gui/kit/MidiNoteName.h"
 #include "gui/seq/PitchNoteName.h"
 
 #include <gtest/gtest.h>

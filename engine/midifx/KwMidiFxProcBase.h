@@ -5,7 +5,7 @@
 #include "engine/SeqNote.h"
 #include "engine/midifx/FxNoteRecords.h"
 #include "engine/midifx/MidiFxDataModelBase.h"
-#include "plugin/MidiMapEvent.h"
+#include "engine/MidiMapEvent.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_dsp/juce_dsp.h>

@@ -1,6 +1,6 @@
 #include "gui/main/KwBrakka2_MidiMapPanel.h"
 #include "gui/kit/KwCLAF_Base.h"
-#include "gui/main/MidiNoteName.h"
+#include "gui/kit/MidiNoteName.h"
 
 namespace
 {

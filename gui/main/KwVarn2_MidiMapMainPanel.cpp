@@ -1,7 +1,7 @@
 #include "gui/main/KwVarn2_MidiMapMainPanel.h"
 #include "gui/kit/KwCLAF_Base.h"
 #include "gui/main/MidiMapZoneText.h"
-#include "gui/main/MidiNoteName.h"
+#include "gui/kit/MidiNoteName.h"
 #include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
 
 KwVarn2_MidiMapMainPanel::KwVarn2_MidiMapMainPanel (const juce::ValueTree& midiMapTree)

@@ -1,7 +1,7 @@
 #include "gui/main/KwVarn2_SnapMainPanel.h"
 #include "gui/kit/KwPanelControls.h"
 #include "gui/main/MidiMapZoneText.h"
-#include "gui/main/MidiNoteName.h"
+#include "gui/kit/MidiNoteName.h"
 
 KwVarn2_SnapMainPanel::KwVarn2_SnapMainPanel (const juce::Value& chainPosition, const juce::ValueTree& midiMapTree)
     : chainer (chainPosition), midiMapState (midiMapTree)

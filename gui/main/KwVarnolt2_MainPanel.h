@@ -4,7 +4,7 @@
 #include "gui/main/KwVarnolt2_BottomPanel.h"
 #include "gui/main/KwVarnolt2_MenuPanel.h"
 #include "gui/main/KwVarn2_SeqModeMainPanel.h"
-#include "gui/main/ScaleDisplayMap.h"
+#include "gui/kit/ScaleDisplayMap.h"
 #include "gui/midifx/KwMidiFX_MainPanel.h"
 
 class Kwvarnolt2_freeAudioProcessor;

@@ -1,5 +1,5 @@
 #include "gui/main/MidiMapZoneText.h"
-#include "gui/main/MidiNoteName.h"
+#include "gui/kit/MidiNoteName.h"
 
 int MidiMapZoneText::readZone (const juce::ValueTree& midiMapState, const juce::Identifier& zone)
 {

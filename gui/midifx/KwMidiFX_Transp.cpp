@@ -1,7 +1,7 @@
 #include "gui/midifx/KwMidiFX_Transp.h"
 
 #include "engine/midifx/MidiFxTranspData.h"
-#include "gui/main/MidiNoteName.h"
+#include "gui/kit/MidiNoteName.h"
 #include "gui/kit/LayoutShare.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include "gui/seq/SeqCtrlValueText.h"
 #include "gui/seq/StepRowRandomiser.h"
 #include "gui/main/KwVarnolt2_MainPanel.h"
-#include "gui/main/MidiNoteName.h"
+#include "gui/kit/MidiNoteName.h"
 #include "gui/kit/KwEditorBase.h"
 #include "engine/seq/EuclidRhythm.h"
 

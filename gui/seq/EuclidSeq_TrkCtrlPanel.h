@@ -9,7 +9,7 @@
 #include "gui/kit/KwCLAF_Labels.h"
 #include "gui/kit/KwCLAF_ComboMenus.h"
 #include "gui/kit/KwCLAF_KnobFaces.h"
-#include "gui/main/ScaleDisplayMap.h"
+#include "gui/kit/ScaleDisplayMap.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
-#include "gui/main/ScaleDisplayMap.h"
+#include "gui/kit/ScaleDisplayMap.h"
 
 // The note a pitch knob's value (a whole number 0..12, fractions truncated) sounds as after
 // the scale: with the root shift on, the value is a degree above the root; with it off, an

@@ -1,4 +1,4 @@
-#include "gui/main/MidiNoteName.h"
+#include "gui/kit/MidiNoteName.h"
 #include "plugin/HostCompatibility.h"
 
 #include <cstdlib>
