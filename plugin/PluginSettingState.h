@@ -36,7 +36,8 @@ public:
     void choosePresetFolder();
 
     juce::String getPresetFolder() const { return presetLocation.toString(); }
-    void setCurrentPresetFile (const juce::String& path) { currentPresetFile = path; }
+    // The archive "Save" overwrites; the preset arrows step on from it as well.
+    void setCurrentPresetFile (const juce::String& path) { currentPresetFile = path; presetArrowPosition = path; }
     void setPresetName (const juce::String& name) { presetName = name; }
 
     // Puts a "*" in front of the preset name unless it has one somewhere already.
@@ -58,6 +59,10 @@ public:
     bool playHeadHandedOver = false;   // audio thread only
     bool openGLOn = false;
     juce::String currentPresetFile;
+    // Where the preset arrows step from: the current preset file, or an archive chosen
+    // after it that could not be loaded, so the arrows go on past an unreadable one
+    // while "Save" still overwrites the archive the state came from.
+    juce::String presetArrowPosition;
     juce::String lastSaveFolder;   // where the next save-as dialog opens; not kept in the settings file
     juce::Value presetName { juce::var ("Preset") };
     juce::Value presetLocation;

@@ -102,6 +102,51 @@ TEST (EditorPresets, SaveAsSaveAndTheArrowsThroughTheMenuBar)
     EXPECT_EQ (f.notice(), juce::String());
 }
 
+TEST (EditorPresets, TheArrowsPassAnArchiveThatCannotBeLoaded)
+{
+    PresetEditor f;
+    for (auto [name, clock] : { std::pair ("A", 1.0f), std::pair ("C", 3.0f) })
+    {
+        f.typedName = name;
+        f.processor.setParameterValue ("seq_clock", clock);
+        f.click (Menu::saveAsButton);
+    }
+    const auto broken = f.presets.getChildFile ("B.zip");
+    ASSERT_TRUE (broken.replaceWithText ("not an archive"));
+    f.editor->handleMenuResult (initialiseAllItemId);
+
+    // Each arrow click: the name shown, "seq_clock", and the notice it raised (if any).
+    auto step = [&f] (Menu::Element arrow)
+    {
+        if (auto* window = f.editor->getMessageWindow())
+            window->setVisible (false);
+        f.click (arrow);
+        const bool noticed = f.editor->getMessageWindow() != nullptr && f.editor->getMessageWindow()->isVisible();
+        return f.shownName() + " " + juce::String (valueOf (f.processor, "seq_clock")) + (noticed ? " | " + f.notice() : "");
+    };
+    const juce::String brokenNotice = " | The preset was not loaded.\n\"B.zip\" is no preset archive.";
+
+    EXPECT_EQ (step (Menu::nextPresetButton), "A 1");
+    EXPECT_EQ (step (Menu::nextPresetButton), "A 1" + brokenNotice);
+
+    // "Save" after the failed load overwrites the archive the state came from, not the broken one.
+    f.processor.setParameterValue ("seq_clock", 2.0f);
+    f.menuBar().onOverwriteChoice (0);
+    EXPECT_EQ (f.processor.currentPresetFile, f.presets.getChildFile ("A.zip").getFullPathName());
+    EXPECT_EQ (broken.loadFileAsString(), "not an archive");
+
+    EXPECT_EQ (step (Menu::nextPresetButton), "C 3");
+    EXPECT_EQ (step (Menu::previousPresetButton), "C 3" + brokenNotice);
+    EXPECT_EQ (step (Menu::previousPresetButton), "A 2");
+
+    // A broken archive first in the folder, and no current preset: the next arrow goes on.
+    ASSERT_TRUE (f.presets.getChildFile ("A.zip").deleteFile());
+    f.editor->handleMenuResult (initialiseAllItemId);
+    EXPECT_EQ (step (Menu::nextPresetButton), "init* 7" + brokenNotice);
+    EXPECT_EQ (step (Menu::nextPresetButton), "C 3");
+    EXPECT_EQ (f.dialogs, 2);
+}
+
 TEST (EditorPresets, DroppedArchivesLoadAndBrokenOnesAreReported)
 {
     PresetEditor f;

@@ -319,6 +319,86 @@ TEST (EffectsRackPresets, AFailedSaveKeepsTheOldFile)
     EXPECT_EQ (valueOf (rig.processor, "fx_oct"), -2.0f);
 }
 
+namespace
+{
+// One preset folder for the unit menu and the rack menu alike: two levels of
+// sub-folders, hidden files at the top and in a sub-folder, a hidden folder and an
+// empty one. Every listed file sets the octave unit to a value of its own.
+struct ListedPreset { const char* path; int octave; };
+const ListedPreset listedPresets[] = { { "Bass/.z", -2 }, { "Bass/x", -1 }, { "Bass/Deep/y", 0 }, { "A", 1 }, { "b", 2 } };
+
+void fillPresetFolder (TemporaryFolder& folder, const juce::String& extension, const std::function<juce::String (int)>& document)
+{
+    for (const auto& preset : listedPresets)
+        folder.add (preset.path + extension, document (preset.octave));
+    folder.add (".hidden" + extension, document (2));
+    folder.add (".Secret/w" + extension, document (2));
+    folder.add ("Bass/notes.txt");
+    ASSERT_TRUE (folder.root.getChildFile ("Drums").createDirectory());
+}
+
+juce::StringArray presetSubMenu (const juce::PopupMenu& menu)
+{
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+        if (it.getItem().subMenu != nullptr && it.getItem().text == "Preset")
+            return describe (*it.getItem().subMenu);
+    return {};
+}
+} // namespace
+
+TEST (EffectsPresetMenus, EverySubFolderFlatWithItsOwnFilesAndTheTickIgnoringCase)
+{
+    UnitPresetRig unitRig;
+    RackPresetRig rackRig;
+
+    struct Case
+    {
+        const char* name;
+        TemporaryFolder& folder;
+        Processor& processor;
+        MidiFxPresetFiles& presets;
+        std::function<juce::String (int)> document;
+        std::function<juce::PopupMenu()> buildMenu;
+        std::function<void (int)> choose;
+    };
+
+    const Case cases[] = {
+        { "unit", unitRig.folder, unitRig.processor, unitRig.unit.presets,
+          [] (int octave) { return "<MidiFX_Octave fx_oct=\"" + juce::String (octave) + "\"/>"; },
+          [&] { return unitRig.unit.buildUnitMenu(); },
+          [&] (int id) { unitRig.unit.handleUnitMenuResult (id); } },
+        { "rack", rackRig.folder, rackRig.processor, rackRig.panel.presets,
+          [] (int octave) { return "<MidiFxRack midifx_order=\"MIDIFX:10\"><MidiFX_Octave fx_oct=\"" + juce::String (octave)
+                                   + "\"/></MidiFxRack>"; },
+          [&] { return rackRig.panel.buildRackMenu(); },
+          [&] (int id) { rackRig.panel.handleRackMenuResult (id); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        const int first = c.presets.firstItemId;
+        auto item = [first] (const char* text, int n) { return juce::String (text) + " " + juce::String (first + n); };
+
+        fillPresetFolder (c.folder, c.presets.extension, c.document);
+        c.presets.currentPath = c.folder.path ("BASS/deep/Y" + c.presets.extension.toUpperCase());
+
+        const juce::StringArray expected { "Bass >", "  " + item (".z", 0), "  " + item ("x", 1), "Deep >",
+                                           "  [x] " + item ("y", 2), "Drums >", item ("A", 3), item ("b", 4) };
+        EXPECT_EQ (presetSubMenu (c.buildMenu()), expected) << c.name;
+        ASSERT_EQ (c.presets.files.size(), 5) << c.name;
+
+        // Every item loads its own file, which becomes the ticked one.
+        for (int n = 0; n < 5; ++n)
+        {
+            const auto file = c.folder.root.getChildFile (listedPresets[n].path + c.presets.extension);
+            c.choose (first + n);
+            EXPECT_EQ (c.presets.currentPath, file.getFullPathName()) << c.name << " " << n;
+            EXPECT_EQ (valueOf (c.processor, "fx_oct"), (float) listedPresets[n].octave) << c.name << " " << n;
+        }
+        EXPECT_EQ (presetSubMenu (c.buildMenu())[7], "[x] " + item ("b", 4)) << c.name;
+    }
+}
+
 TEST (EffectsUnitPresets, AScalePresetNamesTheScaleUnitAndTheStateKeepsTheName)
 {
     RackPresetRig rig;

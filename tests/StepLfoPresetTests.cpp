@@ -88,6 +88,7 @@ TEST_F (StepLfoPresets, MenuListsEveryFolderFlatThenTheFolderOwnFiles)
     folder.add ("notes.txt");
     folder.add (".hidden.kwtndl3");
     folder.add ("Pads/x.kwtndl3");
+    folder.add ("Pads/.hidden.kwtndl3");
     folder.add ("Pads/Soft/y.kwtndl3");
     folder.add ("bass/z.kwtndl3");
     folder.root.getChildFile ("Empty").createDirectory();

@@ -48,28 +48,33 @@ void PresetFolderMenu::addLevel (juce::PopupMenu& menu, const juce::File& folder
 }
 
 void PresetFolderMenu::addFlat (juce::PopupMenu& menu, const juce::File& folder, const juce::String& wildcard,
-                                juce::Array<juce::File>& files, int firstItemId)
+                                juce::Array<juce::File>& files, int firstItemId, const juce::String& tickedPath,
+                                HiddenFilesInSubFolders hiddenInSubFolders)
 {
     juce::Array<juce::File> folders;
     collectFolders (folder, folders, 0);
     folders.sort (pathOrder, true);
 
+    const bool hiddenListed = hiddenInSubFolders == HiddenFilesInSubFolders::listed;
+
     for (const auto& subFolder : folders)
     {
         juce::PopupMenu subMenu;
-        addFiles (subMenu, subFolder, wildcard, files, firstItemId);
+        addFiles (subMenu, subFolder, wildcard, files, firstItemId, tickedPath, hiddenListed);
         menu.addSubMenu (subFolder.getFileName(), subMenu);
     }
 
-    addFiles (menu, folder, wildcard, files, firstItemId);
+    addFiles (menu, folder, wildcard, files, firstItemId, tickedPath, false);
 }
 
 void PresetFolderMenu::addFiles (juce::PopupMenu& menu, const juce::File& folder, const juce::String& wildcard,
-                                 juce::Array<juce::File>& files, int firstItemId)
+                                 juce::Array<juce::File>& files, int firstItemId, const juce::String& tickedPath,
+                                 bool includeHidden)
 {
-    for (const auto& file : listSorted (folder, juce::File::findFiles, wildcard))
+    for (const auto& file : listSorted (folder, juce::File::findFiles, wildcard, includeHidden))
     {
-        menu.addItem (firstItemId + files.size(), file.getFileNameWithoutExtension());
+        const bool ticked = tickedPath.isNotEmpty() && file.getFullPathName().equalsIgnoreCase (tickedPath);
+        menu.addItem (firstItemId + files.size(), file.getFileNameWithoutExtension(), true, ticked);
         files.add (file);
     }
 }
@@ -89,10 +94,11 @@ void PresetFolderMenu::collectFolders (const juce::File& folder, juce::Array<juc
     }
 }
 
-juce::Array<juce::File> PresetFolderMenu::listSorted (const juce::File& folder, int whatToLookFor, const juce::String& wildcard)
+juce::Array<juce::File> PresetFolderMenu::listSorted (const juce::File& folder, int whatToLookFor, const juce::String& wildcard,
+                                                      bool includeHidden)
 {
-    auto found = folder.findChildFiles (whatToLookFor | juce::File::ignoreHiddenFiles, false, wildcard,
-                                        juce::File::FollowSymlinks::no);
+    const int hidden = includeHidden ? 0 : juce::File::ignoreHiddenFiles;
+    auto found = folder.findChildFiles (whatToLookFor | hidden, false, wildcard, juce::File::FollowSymlinks::no);
 
     found.sort (pathOrder, true);
     return found;

@@ -22,12 +22,18 @@ public:
                                   const juce::String& currentPath, juce::Array<juce::File>& files,
                                   bool& currentFound, int firstItemId = 1);
 
+    // Whether a flat listing shows the hidden preset files that lie in sub-folders (the
+    // folder's own hidden files and hidden sub-folders are always left out).
+    enum class HiddenFilesInSubFolders { leftOut, listed };
+
     // The same folder listed flat into `menu`: every sub-folder at any depth becomes a
     // sub-menu of its own holding only the folder's own preset files (an empty one shows
     // disabled), the sub-menus in the order of their full paths ignoring case; the
-    // folder's own files follow. Nothing is ticked. Links and depth are guarded as above.
+    // folder's own files follow. Every item whose full path equals `tickedPath`, ignoring
+    // case, is ticked (none when it is empty). Links and depth are guarded as above.
     static void addFlat (juce::PopupMenu& menu, const juce::File& folder, const juce::String& wildcard,
-                         juce::Array<juce::File>& files, int firstItemId = 1);
+                         juce::Array<juce::File>& files, int firstItemId = 1, const juce::String& tickedPath = {},
+                         HiddenFilesInSubFolders hiddenInSubFolders = HiddenFilesInSubFolders::leftOut);
 
     // The index in `files` of the preset after (or before) the one at `currentPath`,
     // wrapping round: the first (or the last) without a current path, the first when
@@ -36,12 +42,14 @@ public:
 
 private:
     static void addFiles (juce::PopupMenu& menu, const juce::File& folder, const juce::String& wildcard,
-                          juce::Array<juce::File>& files, int firstItemId);
+                          juce::Array<juce::File>& files, int firstItemId, const juce::String& tickedPath,
+                          bool includeHidden);
     static void collectFolders (const juce::File& folder, juce::Array<juce::File>& folders, int depth);
 
     static void addLevel (juce::PopupMenu& menu, const juce::File& folder, const juce::String& wildcard,
                           const juce::String& currentPath, juce::Array<juce::File>& files,
                           bool& currentFound, int firstItemId, int depth);
 
-    static juce::Array<juce::File> listSorted (const juce::File& folder, int whatToLookFor, const juce::String& wildcard);
+    static juce::Array<juce::File> listSorted (const juce::File& folder, int whatToLookFor, const juce::String& wildcard,
+                                               bool includeHidden = false);
 };

@@ -150,6 +150,12 @@ bool PresetArchiveOperations::loadPresetFromMenu (int itemId)
         return false;
     }
 
+    // The arrows move to the chosen archive before it is read, so an unreadable one is
+    // passed over by the next arrow instead of being tried again and again. The current
+    // file moves only with a load: a failed one must not make "Save" write the loaded
+    // state over the archive that could not be read.
+    processor.presetArrowPosition = path;
+
     if (! loadPresetFile (file))
         return false;
 
@@ -159,7 +165,7 @@ bool PresetArchiveOperations::loadPresetFromMenu (int itemId)
 
 bool PresetArchiveOperations::selectAdjacentPreset (bool next)
 {
-    const int id = menuHandler.getAdjacentPresetItem (next, processor.currentPresetFile, processor.getPresetFolder());
+    const int id = menuHandler.getAdjacentPresetItem (next, processor.presetArrowPosition, processor.getPresetFolder());
 
     if (id <= 0 || id > menuHandler.presetFiles.size())
         return false;

@@ -14,7 +14,7 @@ class KwMainMenuHandler;
 // state. Every failure is handed to `reportFailure` (the editor's message
 // window) and changes nothing: an archive is written in one step and the preset
 // name and path change only after it was written; an archive that cannot be read
-// leaves the state, the name and the path as they were.
+// leaves the state, the name and the path as they were (only the arrows move on).
 class PresetArchiveOperations
 {
 public:
@@ -37,10 +37,11 @@ public:
     // Reads an archive into the plug-in state; the current path stays as it is.
     bool loadPresetFile (const juce::File& archive);
 
-    // Loads a preset-menu item and makes it the current archive.
+    // Loads a preset-menu item and makes it the current archive. The arrows step on
+    // from the item also when it cannot be loaded.
     bool loadPresetFromMenu (int itemId);
 
-    // Loads the archive before or after the current one in the preset folder.
+    // Loads the archive before or after the arrows' position in the preset folder.
     bool selectAdjacentPreset (bool next);
 
     // The archive a save-as choice stands for: a final ".zip" (this case only) is

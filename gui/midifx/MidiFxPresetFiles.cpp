@@ -23,8 +23,12 @@ juce::PopupMenu MidiFxPresetFiles::buildList (const juce::File& folder)
     if (folder == juce::File() || ! folder.isDirectory())
         return {};
 
-    bool currentFound = false;
-    return PresetFolderMenu::build (folder, "*" + extension, currentPath, files, currentFound, firstItemId);
+    // Unlike the modulation pages' menus, these list the hidden presets of the
+    // sub-folders too; only the preset folder's own hidden files stay out.
+    juce::PopupMenu menu;
+    PresetFolderMenu::addFlat (menu, folder, "*" + extension, files, firstItemId, currentPath,
+                               PresetFolderMenu::HiddenFilesInSubFolders::listed);
+    return menu;
 }
 
 juce::PopupMenu MidiFxPresetFiles::buildFileMenu (const juce::File& folder)

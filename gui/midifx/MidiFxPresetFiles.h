@@ -46,8 +46,10 @@ public:
     bool handleFileMenuItem (int itemId, const juce::File& folder, const std::function<void()>& askToOverwrite,
                              std::function<void (const juce::File&)> storeFolder);
 
-    // The folder's presets as a menu (sub-folders first, as sub-menus); item ID
-    // firstItemId + n loads files[n]. The current preset is ticked.
+    // The folder's presets as a menu: every sub-folder at any depth a sub-menu of
+    // its own with its own files (hidden ones too), then the folder's own files;
+    // item ID firstItemId + n loads files[n]. The current preset is ticked, its
+    // path compared ignoring case.
     juce::PopupMenu buildList (const juce::File& folder);
 
     // Whether the current preset is one of those the last list showed.
