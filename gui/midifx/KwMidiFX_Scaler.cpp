@@ -173,6 +173,8 @@ void KwMidiFX_Scaler::layoutControls()
 void KwMidiFX_Scaler::initialiseUnit()
 {
     initialiseHeader();
+    // The header names the unit again; the name kept in the state stays as it is.
+    unitLabel.setText (MidiFxUnitType::get (unitTypeIndex).headerText, juce::dontSendNotification);
     rootKnob.resetValueAndModulation (0.0);
     rootShiftButton.setToggleState (false, juce::sendNotification);
     mapEditor.resetMap();
@@ -198,5 +200,7 @@ void KwMidiFX_Scaler::setPowerState (bool on)
 
 void KwMidiFX_Scaler::stateLoaded()
 {
-    mapEditor.parseScaleMap (mapEditor.scaleTree.getProperty (MapEditor::scaleMapPropertyId).toString());
+    // A state without a map brings the default one, not the map shown before.
+    mapEditor.parseScaleMap (mapEditor.scaleTree.getProperty (MapEditor::scaleMapPropertyId,
+                                                              MidiFxScaleData::defaultScaleText).toString());
 }
