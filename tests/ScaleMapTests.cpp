@@ -219,6 +219,8 @@ TEST (ScaleUnit, EveryInitialiseNamesTheUnitScaleAgainWithTheDefaultMapRootAndSh
 
         c.initialise();
         EXPECT_EQ (unit.unitLabel.getText(), juce::String ("Scale")) << c.path;
+        EXPECT_EQ (f.processor.midiFxTree.getProperty ("midifx_scalelabel").toString(), juce::String ("Scale"))
+            << c.path << ": the name a reopened editor shows";
         EXPECT_EQ (unit.mapEditor.scaleMap, ScaleMapText::identity()) << c.path;
         EXPECT_EQ (mapText (f.processor.scaleTree), juce::String (MidiFxScaleData::defaultScaleText)) << c.path;
         EXPECT_EQ (f.processor.midiFxScaleData.getScaleTable(), ScaleMapText::identity()) << c.path << ": what the effect plays";
@@ -229,23 +231,41 @@ TEST (ScaleUnit, EveryInitialiseNamesTheUnitScaleAgainWithTheDefaultMapRootAndSh
 
 TEST (ScaleUnit, AStateWithoutAMapBringsTheDefaultMapToTheGridAndTheEffect)
 {
-    EditorFixture f;
-    auto& unit = scaleUnitOf (f);
-    unit.mapEditor.parseScaleMap (ScaleMapText::write (dorian));
-    ASSERT_EQ (f.processor.midiFxScaleData.getScaleTable(), dorian);
-
-    juce::MemoryBlock chunk;
+    // Without the property, or with the empty text of an instance whose map was never set.
+    const std::function<void (juce::ValueTree&)> maplessStates[] = {
+        [] (juce::ValueTree& scale) { scale.removeProperty ("scale_map", nullptr); },
+        [] (juce::ValueTree& scale) { scale.setProperty ("scale_map", juce::String(), nullptr); },
+    };
+    for (const auto& makeMapless : maplessStates)
     {
-        Kwvarnolt2_freeAudioProcessor other;
-        other.scaleTree.removeProperty ("scale_map", nullptr);
-        other.getStateInformation (chunk);
-    }
+        juce::MemoryBlock chunk;
+        {
+            Kwvarnolt2_freeAudioProcessor other;
+            makeMapless (other.scaleTree);
+            other.getStateInformation (chunk);
+        }
 
-    // The processor posts the refresh to the editor a host opened; this one was
-    // opened by the test, which hands it the command itself.
-    f.processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
-    f.editor->handleCommandMessage (Kwvarnolt2_freeAudioProcessorEditor::refreshAfterStateLoad);
-    EXPECT_EQ (unit.mapEditor.scaleMap, ScaleMapText::identity());
-    EXPECT_EQ (mapText (f.processor.scaleTree), juce::String (MidiFxScaleData::defaultScaleText));
-    EXPECT_EQ (f.processor.midiFxScaleData.getScaleTable(), ScaleMapText::identity()) << "what the effect plays";
+        {
+            EditorFixture f;
+            auto& unit = scaleUnitOf (f);
+            unit.mapEditor.parseScaleMap (ScaleMapText::write (dorian));
+            ASSERT_EQ (f.processor.midiFxScaleData.getScaleTable(), dorian);
+
+            // The processor posts the refresh to the editor a host opened; this one was
+            // opened by the test, which hands it the command itself.
+            f.processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+            f.editor->handleCommandMessage (Kwvarnolt2_freeAudioProcessorEditor::refreshAfterStateLoad);
+            EXPECT_EQ (unit.mapEditor.scaleMap, ScaleMapText::identity());
+            EXPECT_EQ (mapText (f.processor.scaleTree), juce::String (MidiFxScaleData::defaultScaleText));
+            EXPECT_EQ (f.processor.midiFxScaleData.getScaleTable(), ScaleMapText::identity()) << "what the effect plays";
+        }
+
+        // With no editor open, the effect plays the default map as well.
+        Kwvarnolt2_freeAudioProcessor p;
+        p.scaleTree.setProperty ("scale_map", ScaleMapText::write (dorian), nullptr);
+        ASSERT_EQ (p.midiFxScaleData.getScaleTable(), dorian);
+        p.setStateInformation (chunk.getData(), (int) chunk.getSize());
+        runMessageLoopUntil ([&] { return p.midiFxScaleData.getScaleTable() == ScaleMapText::identity(); }, 5000);
+        EXPECT_EQ (p.midiFxScaleData.getScaleTable(), ScaleMapText::identity()) << "what the effect plays with the editor closed";
+    }
 }
