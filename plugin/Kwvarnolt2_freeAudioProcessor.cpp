@@ -760,7 +760,11 @@ void Kwvarnolt2_freeAudioProcessor::applyTreeUpdate (const TreeUpdate& update)
         if (const auto child = document.getChildByName ("scale"))
         {
             scaleTree.copyPropertiesAndChildrenFrom (child.toValueTree(), nullptr);
-            midiFxScaleData.setScaleTableText (scaleTree.getProperty (scaleMapId).toString());
+            // A state without a map, or with the empty one of an instance whose map was
+            // never set, was saved with the default map: the effect plays that one, not
+            // the map it played before, whether or not an editor is open.
+            const auto mapText = scaleTree.getProperty (scaleMapId).toString();
+            midiFxScaleData.setScaleTableText (mapText.isNotEmpty() ? mapText : juce::String (MidiFxScaleData::defaultScaleText));
         }
     }
 

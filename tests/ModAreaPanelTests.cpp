@@ -174,6 +174,9 @@ TEST (ModSignalDisplay, ValuesAreClampedToAnEmptyOrFullBar)
     const auto full = display.getDisplayImage();
     EXPECT_EQ (full.getPixelAt (2, 10), full.getPixelAt (58, 10));
     EXPECT_NE (full.getPixelAt (2, 10), empty.getPixelAt (2, 10));
+
+    display.setDisplayValue (std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ (display.getDisplayValue(), 0.0f) << "a value that is not a number reads as 0";
 }
 
 TEST_F (ModArea, MacroButtonsWriteTheirMacroByMode)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include "tests/ModPanelTestRig.h"
 #include "gui/mod/KwMod_SahPanel.h"
+#include "gui/mod/ModPollingGate.h"
+#include "tests/MessageLoop.h"
 
 namespace
 {
@@ -86,7 +88,7 @@ TEST_F (SahPage, LayoutKeepsEveryCellInsideThePageRightOfTheDisplay)
     EXPECT_LT (page.cellControls[KwMod_SahPanel::samplingSyncCell].getRight(), page.cellControls[KwMod_SahPanel::smoothCell].getX());
 }
 
-TEST_F (SahPage, TheDisplayTracesThePublishedSamplesOnlyWhileOnScreen)
+TEST_F (SahPage, TheDisplayTracesThePublishedSamples)
 {
     auto& display = page.outputDisplay;
     const auto area = display.getTraceArea();
@@ -116,12 +118,65 @@ TEST_F (SahPage, TheDisplayTracesThePublishedSamplesOnlyWhileOnScreen)
     display.setSize (display.getWidth() + 20, display.getHeight());
     display.renderTrace ({ 0.5f, 0.5f });
     EXPECT_EQ (display.getTrace().getPointIndex(), 1);
+}
 
-    // Another kind's page, or a closed window, polls nothing.
+TEST_F (SahPage, AHiddenPageKeepsTracingAndShowsWhatAPageLeftInViewShows)
+{
+    auto& display = page.outputDisplay;
+    auto& record = rig.processor.modSahData[2];
+
+    // A display of the same unit that stays in view all along.
+    KwSah_WaveDispPanel inView (record);
+    inView.accentColour = display.accentColour;
+    rig.show (inView, display.getWidth(), display.getHeight());
+
+    // The test ticks both displays itself, with the samples it publishes.
+    for (auto* d : { &display, &inView })
+        d->stopTimer (KwSah_WaveDispPanel::pollTimer);
+    int published = 0;
+    auto tick = [&] (int ticks)
+    {
+        for (int i = 0; i < ticks; ++i, ++published)
+        {
+            record.displayValues[0].store ((float) (published % 7) / 6.0f);
+            record.displayValues[1].store ((float) (published % 5) / 4.0f);
+            display.timerCallback (KwSah_WaveDispPanel::pollTimer);
+            inView.timerCallback (KwSah_WaveDispPanel::pollTimer);
+        }
+    };
+
+    tick (30);
+    // Another kind's page in front: more than a pass goes by unseen.
     page.setVisible (false);
-    EXPECT_FALSE (display.isTimerRunning (KwSah_WaveDispPanel::pollTimer));
+    ASSERT_FALSE (ModPollingGate::isOnScreen (display));
+    tick (100);
     page.setVisible (true);
+
+    EXPECT_EQ (display.getTrace().getPointIndex(), inView.getTrace().getPointIndex());
+    EXPECT_TRUE (display.getTrace().getPath() == inView.getTrace().getPath());
+    EXPECT_TRUE (GuiKitTest::samePixels (GuiKitTest::render (display), GuiKitTest::render (inView)))
+        << "coming back, the page shows the trace a page left in view shows";
+}
+
+TEST_F (SahPage, TheDisplayTakesSamplesWhileItsPageIsHiddenOrItsWindowClosed)
+{
+    auto& display = page.outputDisplay;
+    auto& record = rig.processor.modSahData[2];
+    record.displayValues[0].store (0.25f);
+    record.displayValues[1].store (0.75f);
+
+    // Each tick moves the trace on by two points.
+    auto movesOn = [&display]
+    {
+        const int before = display.getTrace().getPointIndex();
+        return runMessageLoopUntil ([&] { return display.getTrace().getPointIndex() != before; });
+    };
+
+    page.setVisible (false);
     EXPECT_TRUE (display.isTimerRunning (KwSah_WaveDispPanel::pollTimer));
+    EXPECT_TRUE (movesOn()) << "a hidden page";
+    page.setVisible (true);
     rig.editor.removeChildComponent (&page);
-    EXPECT_FALSE (display.isTimerRunning (KwSah_WaveDispPanel::pollTimer));
+    EXPECT_TRUE (display.isTimerRunning (KwSah_WaveDispPanel::pollTimer));
+    EXPECT_TRUE (movesOn()) << "a closed window";
 }

@@ -4,10 +4,14 @@
 #include "HostRun.h"
 #include "engine/midifx/MidiFxScaleData.h"
 #include "engine/midifx/ScaleMapText.h"
+#include "TemporaryFolder.h"
+#include "gui/midifx/KwMidiFX_MainPanel.h"
 #include "gui/midifx/KwMidiFX_RackContentPanel.h"
 #include "gui/midifx/KwMidiFX_Scaler.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -21,6 +25,15 @@ juce::MouseEvent clickAt (juce::Component& c, juce::Point<float> p)
 }
 
 juce::String mapText (const juce::ValueTree& scaleTree) { return scaleTree.getProperty ("scale_map").toString(); }
+
+float parameterValue (Kwvarnolt2_freeAudioProcessor& p, const juce::String& id) { return p.getParameterValue (p.getParameterIndex (id)); }
+
+KwMidiFX_Scaler& scaleUnitOf (EditorFixture& f)
+{
+    return dynamic_cast<KwMidiFX_Scaler&> (f.mainPanel().fxPanel.rackContent->getUnitPanel (KwMidiFX_Scaler::typeIndex));
+}
+
+const Map dorian { 0, 0, 2, 3, 3, 5, 5, 7, 7, 9, 10, 10 };
 } // namespace
 
 TEST (ScaleMapText, ReadsAndWritesTheOneLineFormat)
@@ -175,4 +188,84 @@ TEST (ScaleUnit, TheMapClickedInTheEditorChangesTheNotesPlayedAndNamed)
     unit.powerButton.triggerClick();
     ASSERT_TRUE (runMessageLoopUntil ([&] { return ! unit.isPoweredOn(); }, 5000));
     EXPECT_EQ (f.mainPanel().getScaleDisplayMap().map[0], 0) << "a scale unit switched off names notes as they are";
+}
+
+TEST (ScaleUnit, EveryInitialiseNamesTheUnitScaleAgainWithTheDefaultMapRootAndShift)
+{
+    EditorFixture f;
+    auto& fx = f.mainPanel().fxPanel;
+    auto& rack = *fx.rackContent;
+    auto& unit = scaleUnitOf (f);
+    TemporaryFolder folder;
+    folder.add ("Dorian.midifxscale", "<MidiFX_Scale fx_scale_table=\"" + ScaleMapText::write (dorian) + "\"/>");
+    f.processor.midiFxPresetFolders[KwMidiFX_Scaler::typeIndex] = folder.root;
+
+    const struct { const char* path; std::function<void()> initialise; } cases[] = {
+        { "the unit's Initialize", [&] { unit.handleUnitMenuResult (KwMidiFxPanelBase::initialiseItem); } },
+        { "Delete This FX", [&] { unit.handleUnitMenuResult (KwMidiFxPanelBase::deleteItem); } },
+        { "the rack's Initialize", [&] { fx.handleRackMenuResult (KwMidiFX_MainPanel::initialiseItem); } },
+    };
+    for (const auto& c : cases)
+    {
+        if (rack.units.indexOf (&unit) < 0)
+            rack.insertUnit (KwMidiFX_Scaler::typeIndex, 0);
+        unit.buildUnitMenu();
+        ASSERT_EQ (unit.presets.files.size(), 1);
+        unit.handleUnitMenuResult (KwMidiFxPanelBase::firstPresetItem);
+        unit.rootKnob.mainKnob.setValue (2.0, juce::sendNotificationSync);
+        unit.rootShiftButton.setToggleState (true, juce::sendNotificationSync);
+        ASSERT_EQ (unit.unitLabel.getText(), "Dorian");
+        ASSERT_EQ (f.processor.midiFxScaleData.getScaleTable(), dorian);
+
+        c.initialise();
+        EXPECT_EQ (unit.unitLabel.getText(), juce::String ("Scale")) << c.path;
+        EXPECT_EQ (f.processor.midiFxTree.getProperty ("midifx_scalelabel").toString(), juce::String ("Scale"))
+            << c.path << ": the name a reopened editor shows";
+        EXPECT_EQ (unit.mapEditor.scaleMap, ScaleMapText::identity()) << c.path;
+        EXPECT_EQ (mapText (f.processor.scaleTree), juce::String (MidiFxScaleData::defaultScaleText)) << c.path;
+        EXPECT_EQ (f.processor.midiFxScaleData.getScaleTable(), ScaleMapText::identity()) << c.path << ": what the effect plays";
+        EXPECT_EQ (parameterValue (f.processor, "fx_scale_root"), 0.0f) << c.path;
+        EXPECT_EQ (parameterValue (f.processor, "fx_scale_rootshft"), 0.0f) << c.path;
+    }
+}
+
+TEST (ScaleUnit, AStateWithoutAMapBringsTheDefaultMapToTheGridAndTheEffect)
+{
+    // Without the property, or with the empty text of an instance whose map was never set.
+    const std::function<void (juce::ValueTree&)> maplessStates[] = {
+        [] (juce::ValueTree& scale) { scale.removeProperty ("scale_map", nullptr); },
+        [] (juce::ValueTree& scale) { scale.setProperty ("scale_map", juce::String(), nullptr); },
+    };
+    for (const auto& makeMapless : maplessStates)
+    {
+        juce::MemoryBlock chunk;
+        {
+            Kwvarnolt2_freeAudioProcessor other;
+            makeMapless (other.scaleTree);
+            other.getStateInformation (chunk);
+        }
+
+        {
+            EditorFixture f;
+            auto& unit = scaleUnitOf (f);
+            unit.mapEditor.parseScaleMap (ScaleMapText::write (dorian));
+            ASSERT_EQ (f.processor.midiFxScaleData.getScaleTable(), dorian);
+
+            // The processor posts the refresh to the editor a host opened; this one was
+            // opened by the test, which hands it the command itself.
+            f.processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+            f.editor->handleCommandMessage (Kwvarnolt2_freeAudioProcessorEditor::refreshAfterStateLoad);
+            EXPECT_EQ (unit.mapEditor.scaleMap, ScaleMapText::identity());
+            EXPECT_EQ (mapText (f.processor.scaleTree), juce::String (MidiFxScaleData::defaultScaleText));
+            EXPECT_EQ (f.processor.midiFxScaleData.getScaleTable(), ScaleMapText::identity()) << "what the effect plays";
+        }
+
+        // With no editor open, the effect plays the default map as well.
+        Kwvarnolt2_freeAudioProcessor p;
+        p.scaleTree.setProperty ("scale_map", ScaleMapText::write (dorian), nullptr);
+        ASSERT_EQ (p.midiFxScaleData.getScaleTable(), dorian);
+        p.setStateInformation (chunk.getData(), (int) chunk.getSize());
+        runMessageLoopUntil ([&] { return p.midiFxScaleData.getScaleTable() == ScaleMapText::identity(); }, 5000);
+        EXPECT_EQ (p.midiFxScaleData.getScaleTable(), ScaleMapText::identity()) << "what the effect plays with the editor closed";
+    }
 }

@@ -173,6 +173,9 @@ void KwMidiFX_Scaler::layoutControls()
 void KwMidiFX_Scaler::initialiseUnit()
 {
     initialiseHeader();
+    // The header names the unit again, and so does the name kept in the state: a reopened
+    // editor or a reloaded project must not show the last preset's name over the default map.
+    showPresetName (MidiFxUnitType::get (unitTypeIndex).headerText);
     rootKnob.resetValueAndModulation (0.0);
     rootShiftButton.setToggleState (false, juce::sendNotification);
     mapEditor.resetMap();
@@ -198,5 +201,8 @@ void KwMidiFX_Scaler::setPowerState (bool on)
 
 void KwMidiFX_Scaler::stateLoaded()
 {
-    mapEditor.parseScaleMap (mapEditor.scaleTree.getProperty (MapEditor::scaleMapPropertyId).toString());
+    // A state without a map (or with the empty one of an instance whose map was never
+    // set) brings the default map, not the map shown before.
+    const auto text = mapEditor.scaleTree.getProperty (MapEditor::scaleMapPropertyId).toString();
+    mapEditor.parseScaleMap (text.isNotEmpty() ? text : juce::String (MidiFxScaleData::defaultScaleText));
 }

@@ -143,11 +143,6 @@ void KwMod_SahPanel::attachValueListeners()
     outputDisplay.attachValueListeners();
 }
 
-void KwMod_SahPanel::visibilityChanged()
-{
-    outputDisplay.updatePolling();
-}
-
 void KwMod_SahPanel::paint (juce::Graphics& g)
 {
     g.fillAll (panelColour);

@@ -45,7 +45,6 @@ public:
 
     void attachValueListeners() override;
     void applyAccentColour() override {}
-    void visibilityChanged() override;
     void paint (juce::Graphics&) override;
     void resized() override;
     void updateLayout() override;

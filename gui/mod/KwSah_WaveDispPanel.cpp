@@ -1,15 +1,21 @@
 #include "gui/mod/KwSah_WaveDispPanel.h"
+#include "gui/mod/ModPollingGate.h"
 
 KwSah_WaveDispPanel::KwSah_WaveDispPanel (ModSahData& data) : sahData (data)
 {
     setOpaque (true);
+    startTimer (pollTimer, pollIntervalMs);
 }
 
-KwSah_WaveDispPanel::~KwSah_WaveDispPanel() = default;
-
-void KwSah_WaveDispPanel::poll()
+KwSah_WaveDispPanel::~KwSah_WaveDispPanel()
 {
-    renderTrace ({ sahData.displayValues[0].load(), sahData.displayValues[1].load() });
+    stopTimer (pollTimer);
+}
+
+void KwSah_WaveDispPanel::timerCallback (int timerId)
+{
+    if (timerId == pollTimer)
+        renderTrace ({ sahData.displayValues[0].load(), sahData.displayValues[1].load() });
 }
 
 void KwSah_WaveDispPanel::renderTrace (std::initializer_list<float> samples)
@@ -17,7 +23,9 @@ void KwSah_WaveDispPanel::renderTrace (std::initializer_list<float> samples)
     for (auto sample : samples)
         trace.addValue (sample, traceArea);
 
-    repaint (repaintArea);
+    // A hidden page draws nothing; showing it again repaints it with the trace as it stands.
+    if (ModPollingGate::isOnScreen (*this))
+        repaint (repaintArea);
 }
 
 void KwSah_WaveDispPanel::resized()

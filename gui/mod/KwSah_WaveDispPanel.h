@@ -1,31 +1,35 @@
 #pragma once
 
-#include "gui/mod/ModPolledDisplay.h"
+#include "gui/kit/KwVarnolt2_GuiBase.h"
 #include "gui/mod/ModRunningTrace.h"
 #include "engine/mod/ModSahData.h"
 
 // The sample-and-hold page's output display: the two output samples the unit's engine
-// publishes per block, polled every 40 ms while the user can see the display, are added
-// to a trace written from left to right (128 steps across, 130 points a pass). Drawn
+// publishes per block, taken every 40 ms, are added to a trace written from left to right
+// (128 steps across, 130 points a pass). It takes them from construction to destruction,
+// also while its page is hidden, so the trace it shows on coming back is the one it would
+// have shown had it stayed in view; it repaints only while the user can see it. Drawn
 // directly on the message thread.
-class KwSah_WaveDispPanel : public ModPolledDisplay
+class KwSah_WaveDispPanel : public KwVarnolt2_GuiBase
 {
 public:
+    static constexpr int pollTimer = 0;
+    static constexpr int pollIntervalMs = 40;
+
     explicit KwSah_WaveDispPanel (ModSahData& sahData);
     ~KwSah_WaveDispPanel() override;
 
-    // Adds the samples to the trace, in order, and repaints.
+    // Adds the samples to the trace, in order, and repaints while on screen.
     void renderTrace (std::initializer_list<float> samples);
     void paint (juce::Graphics&) override;
     void resized() override;
+    void timerCallback (int timerId) override;
 
     const ModRunningTrace& getTrace() const noexcept { return trace; }
     juce::Rectangle<float> getTraceArea() const noexcept { return traceArea; }
     const juce::PathStrokeType& getStroke() const noexcept { return stroke; }
 
 private:
-    void poll() override;
-
     juce::Rectangle<float> traceArea;
     juce::Rectangle<int> repaintArea;
     juce::PathStrokeType stroke { 1.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded };

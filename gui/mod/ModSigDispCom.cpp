@@ -11,8 +11,8 @@ void ModSigDispCom::setDisplayValue (float value)
     if (value == displayValue)
         return;
 
-    // jlimit maps a value that is not a number to 0.
-    displayValue = juce::jlimit (0.0f, 1.0f, value);
+    // A value that is not a number reads as 0: jlimit alone would keep it.
+    displayValue = std::isnan (value) ? 0.0f : juce::jlimit (0.0f, 1.0f, value);
     renderImage();
     repaint();
 }
