@@ -143,6 +143,10 @@ bool Kwvarnolt2_freeAudioProcessor::hasEditor() const { return true; }
 
 juce::AudioProcessorEditor* Kwvarnolt2_freeAudioProcessor::createEditor()
 {
+    // A new editor shows where the engine stands from its first picture on. Hosts that drive
+    // the message loop only while an editor is open leave the timer's last publication far
+    // behind what they played.
+    publishEngineDisplays();
     return new Kwvarnolt2_freeAudioProcessorEditor (*this);
 }
 

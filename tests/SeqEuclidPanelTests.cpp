@@ -1,12 +1,22 @@
 // The Euclid sequencer's page: its layouts, the strips' value and pitch texts, the rhythm
 // preview against what the engine plays, the rings of the rhythm display and its markers,
-// the patterns the engine publishes, and the strips' random and initial rhythms.
+// the patterns the engine publishes, the markers of an editor opened after the engine
+// played, and the strips' random and initial rhythms.
 #include <gtest/gtest.h>
 #include "tests/SeqPageRig.h"
 #include "tests/EngineDriver.h"
+#include "tests/MessageLoop.h"
+#include "tests/PlayingProcessor.h"
+#include "tests/SeqModeAreaFixture.h"
+#include "tests/HostXErrorHandler.h"
 #include "gui/seq/KwVarn2_EuclidPanel.h"
 #include "gui/main/KwVarnolt2_MainPanel.h"
+#include "gui/main/Kwvarnolt2_freeAudioProcessorEditor.h"
+#include "gui/main/KwVarn2_SeqModeMainPanel.h"
 #include "engine/seq/KwVarn2_EuclidEngine.h"
+
+#include <cstdlib>
+#include <optional>
 
 using SeqPanelTest::mouseAt;
 using R = juce::Rectangle<int>;
@@ -34,6 +44,25 @@ namespace
 
         void pressRandomButton (int track, bool right) { press (page.trackStrips[track - 1].randomiseButton, right); }
     };
+
+    // The steps of a track whose dot the shown picture marks: where it differs from the
+    // unmarked rings.
+    std::vector<int> markedSteps (const EuclidSeq_RhythmDispPanel& display, int track)
+    {
+        using D = EuclidSeq_RhythmDispPanel;
+        const float W = (float) display.getWidth(), H = (float) display.getHeight();
+        const int n = (int) display.trackPatterns[(size_t) track].size();
+        std::vector<int> marked;
+
+        for (int j = 0; j < n; ++j)
+        {
+            const auto centre = D::stepCentre (D::trackArea (track, W, H), H, j, n).roundToInt();
+            if (display.shownImage.getPixelAt (centre.x, centre.y) != display.ringImage.getPixelAt (centre.x, centre.y))
+                marked.push_back (j);
+        }
+
+        return marked;
+    }
 
     Pattern pattern (const char* text)
     {
@@ -286,12 +315,49 @@ TEST (SeqEuclidPanel, RingsDotsAndMarkersOfTheDisplay)
     EXPECT_EQ (pixel (511, 230), atZero.getPixelAt (511, 230));
     EXPECT_EQ (pixel (500, 50), bg);
 
-    // A negative step leaves the shown image alone; a new pattern clears the markers.
-    step = -1;
-    display.valueChanged (step);
+    // A negative step (nothing played) leaves the shown image alone, and new rings then
+    // carry no markers.
+    step = -2;
+    dispatchPendingMessages();
     EXPECT_EQ (pixel (511, 230), atZero.getPixelAt (511, 230));
     display.setTrackPattern (2, pattern ("00000000"));
     EXPECT_EQ (pixel (511, 230), plain.getPixelAt (511, 230));
+}
+
+TEST (SeqEuclidPanel, TheMarkersSitAtTheEnginesStepWhateverArrivedFirst)
+{
+    // An editor opened after the host played, or after it stopped: the engine's step is
+    // there before the display has rings to mark, and the patterns the engine published
+    // arrive once the page shows, when no new step follows any more.
+    EuclidSeqData data;
+    juce::Value step;
+    EuclidSeq_RhythmDispPanel display (&data, step);
+
+    step = 5;
+    dispatchPendingMessages();
+    display.setBounds (0, 0, 400, 400);
+    EXPECT_EQ (markedSteps (display, 0), (std::vector<int> { 5 }));
+    EXPECT_EQ (markedSteps (display, 3), (std::vector<int> { 5 }));
+
+    data.displayPatterns.publish ({ 0b1001u, 0b1u, 0b111u, 0b10u }, { 4, 1, 3, 2 });
+    ASSERT_TRUE (display.takePublishedPatterns());
+    for (auto [track, marked] : { std::pair (0, 1), std::pair (1, 0), std::pair (2, 2), std::pair (3, 1) })
+        EXPECT_EQ (markedSteps (display, track), (std::vector<int> { marked })) << "track " << track + 1;
+
+    // Every new drawing of the rings (a new size, a preview from a strip, a track switched
+    // back on) is marked at the step the engine stands on.
+    display.setBounds (0, 0, 300, 200);
+    EXPECT_EQ (markedSteps (display, 2), (std::vector<int> { 2 }));
+    display.setTrackPattern (0, pattern ("1000100010001000"));
+    EXPECT_EQ (markedSteps (display, 0), (std::vector<int> { 5 }));
+    display.setTrackOn (3, false);
+    display.setTrackOn (3, true);
+    EXPECT_EQ (markedSteps (display, 3), (std::vector<int> { 1 }));
+
+    // Steps while hidden are followed too.
+    step = 6;
+    dispatchPendingMessages();
+    EXPECT_EQ (markedSteps (display, 0), (std::vector<int> { 6 }));
 }
 
 TEST (SeqEuclidPanel, TheDisplayTakesThePatternsTheEnginePublishes)
@@ -351,4 +417,67 @@ TEST (SeqEuclidPanel, RandomRhythmsFromASeedAndInitialRhythmsThroughTheParameter
     loose.randomiseButton.mouseDown (mouseAt (loose.randomiseButton, { 3.0f, 3.0f }));
     EXPECT_EQ (rig.rhythm (2), (std::vector<float> { 7.0f, 1.0f, 2.0f }));
     rig.plugin.editor.removeChildComponent (&loose);
+}
+
+TEST (SeqEuclidPanel, AnEditorOpenedAfterTheEnginePlayedOrStoppedMarksTheEnginesStep)
+{
+    // On a desktop the page shows, and takes the patterns the engine published: after the
+    // markers went on, with no new step to follow.
+    const bool onDesktop = std::getenv ("DISPLAY") != nullptr;
+    std::optional<HostXErrorHandler> xErrors;
+    if (onDesktop)
+        xErrors.emplace();
+
+    for (const bool stopped : { false, true })
+    {
+        SCOPED_TRACE (stopped ? "after the transport stopped" : "after the engine played");
+        PlayingProcessor host;
+        SeqModeArea::setFromHost (host.processor, "seq_mode", 5.0f);
+        host.runBlocks (40);
+
+        if (stopped)
+        {
+            host.playHead.playing = false;
+            host.runBlocks (8);
+        }
+
+        const int engineStep = host.processor.getMainEngine()->stepDisplay.load();
+        ASSERT_GT (engineStep, 0);
+        ASSERT_TRUE (host.processor.euclidSeqData.displayPatterns.hasNewPatterns());
+
+        // Opened as a host opens it, before the message loop has run since the blocks: its
+        // first picture already marks the engine's step.
+        std::unique_ptr<juce::AudioProcessorEditor> editor (host.processor.createEditor());
+        auto& display = dynamic_cast<Kwvarnolt2_freeAudioProcessorEditor&> (*editor).getMainPanel()
+                            ->seqModePanel->euclidPanel.rhythmDisplay;
+
+        auto marksTheEnginesStep = [&]
+        {
+            for (int t = 0; t < EuclidSeq_RhythmDispPanel::numTracks; ++t)
+            {
+                const int n = (int) display.trackPatterns[(size_t) t].size();
+                const auto expected = display.trackOn[(size_t) t] && n > 0 ? std::vector<int> { engineStep % n } : std::vector<int> {};
+                if (markedSteps (display, t) != expected)
+                    return false;
+            }
+            return true;
+        };
+
+        EXPECT_TRUE (marksTheEnginesStep());
+
+        if (onDesktop)
+        {
+            editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+            editor->setVisible (true);
+            ASSERT_TRUE (display.isShowing());
+            EXPECT_TRUE (runMessageLoopUntil ([&] { return ! host.processor.euclidSeqData.displayPatterns.hasNewPatterns(); }));
+        }
+
+        // It stays there: nothing later takes the markers off again.
+        runMessageLoopFor (3 * EuclidSeq_RhythmDispPanel::pollIntervalMs);
+        EXPECT_TRUE (marksTheEnginesStep());
+
+        if (onDesktop)
+            editor->removeFromDesktop();
+    }
 }

@@ -125,9 +125,9 @@ TEST_F (SeqPanelsThroughTheVst2Entry, TheM5816AndDarkPanelsLightTheStepsOfATrans
 TEST_F (SeqPanelsThroughTheVst2Entry, TheHexaAndEuclidPagesMarkWhatTheEnginePlays)
 {
     const auto hexa = shoot (4, "0.5");
-    const auto euclidEarly = shoot (5, "0.25"), euclidLate = shoot (5, "0.5");
+    const auto euclidUnplayed = shoot (5, "0"), euclidEarly = shoot (5, "0.25"), euclidLate = shoot (5, "0.5");
 
-    for (const auto* image : { &hexa, &euclidEarly, &euclidLate })
+    for (const auto* image : { &hexa, &euclidUnplayed, &euclidEarly, &euclidLate })
         ASSERT_TRUE (image->isValid());
 
     // At 1x both pages draw what plays in the square at the right of the sequencer area:
@@ -146,7 +146,16 @@ TEST_F (SeqPanelsThroughTheVst2Entry, TheHexaAndEuclidPagesMarkWhatTheEnginePlay
     EXPECT_TRUE (playArea.contains (marker)) << marker.toString();
     EXPECT_LT (marker.getWidth(), 20) << marker.toString();
 
-    // Playing on moves the Euclid markers round the rings; the strips stay as they are.
+    // An editor opened after the host played marks the engine's step on the Euclid rings,
+    // where nothing is marked before it played; playing on moves the markers. The strips
+    // stay as they are.
+    for (const auto* played : { &euclidEarly, &euclidLate })
+    {
+        const auto marked = differenceBetween (euclidUnplayed, *played, sequencerArea);
+        EXPECT_FALSE (marked.isEmpty());
+        EXPECT_TRUE (playArea.contains (marked)) << marked.toString();
+    }
+
     const auto moved = differenceBetween (euclidEarly, euclidLate, sequencerArea);
     EXPECT_FALSE (moved.isEmpty());
     EXPECT_TRUE (playArea.contains (moved)) << moved.toString();

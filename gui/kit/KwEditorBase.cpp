@@ -15,7 +15,12 @@ KwEditorBase::KwEditorBase (juce::AudioProcessor& ownerProcessor)
 
 KwEditorBase::~KwEditorBase()
 {
-    if (&juce::LookAndFeel::getDefaultLookAndFeel() == &baseLookAndFeel.get())
+    // Hosts run several instances of the plug-in in one process, and their editors share this
+    // look: it stays the desktop's default, for the menus and prompts of the editors still
+    // open, until the last user of it goes.
+    const bool lastUser = baseLookAndFeel.getReferenceCount() == 1;
+
+    if (lastUser && &juce::LookAndFeel::getDefaultLookAndFeel() == &baseLookAndFeel.get())
         juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 

@@ -1,13 +1,11 @@
 #include "gui/seq/EuclidSeq_RhythmDispPanel.h"
 
 EuclidSeq_RhythmDispPanel::EuclidSeq_RhythmDispPanel (EuclidSeqData* source, const juce::Value& stepDisplayValue)
-    : patternSource (source)
+    : patternSource (source),
+      stepPosition (stepDisplayValue, [this] (int step) { markStep (step); })
 {
     trackOn.fill (true);
     trackPatterns.fill (Pattern (16, 1));
-
-    stepPosition.referTo (stepDisplayValue);
-    stepPosition.addListener (this);
 
     startTimer (pollTimer, pollIntervalMs);
     setOpaque (true);
@@ -16,7 +14,6 @@ EuclidSeq_RhythmDispPanel::EuclidSeq_RhythmDispPanel (EuclidSeqData* source, con
 EuclidSeq_RhythmDispPanel::~EuclidSeq_RhythmDispPanel()
 {
     stopTimer (pollTimer);
-    stepPosition.removeListener (this);
 }
 
 void EuclidSeq_RhythmDispPanel::setTrackPattern (int track, const Pattern& pattern)
@@ -36,7 +33,7 @@ void EuclidSeq_RhythmDispPanel::changeTrack (int track, const std::function<void
 
     const juce::ScopedLock sl (displayLock);
     change();
-    renderImage (false, 0);
+    renderRings();
     repaint();
 }
 
@@ -51,7 +48,7 @@ bool EuclidSeq_RhythmDispPanel::takePublishedPatterns()
     for (int t = 0; t < juce::jmin (numTracks, (int) published.size()); ++t)
         trackPatterns[(size_t) t] = published[(size_t) t];
 
-    renderImage (false, 0);
+    renderRings();
     repaint();
     return true;
 }
@@ -62,15 +59,23 @@ void EuclidSeq_RhythmDispPanel::timerCallback (int timerId)
         takePublishedPatterns();
 }
 
-void EuclidSeq_RhythmDispPanel::valueChanged (juce::Value&)
+void EuclidSeq_RhythmDispPanel::markStep (int step)
 {
-    const int step = stepPosition.toString().getIntValue();
-
+    // Followed while hidden too: a page in a back tab, or an editor still opening, must show
+    // the engine's step when it comes to front.
     if (step < 0)
         return;
 
     renderImage (true, step);
     repaint();
+}
+
+void EuclidSeq_RhythmDispPanel::renderRings()
+{
+    // New rings carry no markers; the engine may have stopped since its last step, or played
+    // it before there were rings to mark, so the markers go back on at the step it is at.
+    renderImage (false, 0);
+    stepPosition.showCurrentStep();
 }
 
 float EuclidSeq_RhythmDispPanel::dotSize (float H)
@@ -188,7 +193,7 @@ void EuclidSeq_RhythmDispPanel::renderImage (bool markerPass, int step)
 
 void EuclidSeq_RhythmDispPanel::resized()
 {
-    renderImage (false, 0);
+    renderRings();
 }
 
 void EuclidSeq_RhythmDispPanel::paint (juce::Graphics& g)

@@ -2,6 +2,7 @@
 
 #include "gui/kit/KwVarnolt2_GuiBase.h"
 #include "engine/seq/EuclidSeqData.h"
+#include "gui/seq/PlayedStepFollower.h"
 
 #include <array>
 #include <functional>
@@ -11,7 +12,8 @@
 // dots for pulses, small filled dots for rests. A translucent marker shows each track's
 // current step while the sequence plays. Patterns arrive from the track strips' previews
 // and from what the engine publishes; whichever came last is drawn. The rings are drawn
-// into an image at every pattern change; a step change copies it and adds the markers.
+// into an image at every layout and pattern change, and marked again at the engine's
+// current step; a step change copies them and adds the markers.
 class EuclidSeq_RhythmDispPanel : public KwVarnolt2_GuiBase
 {
 public:
@@ -47,17 +49,21 @@ public:
     void resized() override;
     void updateColourMode() override;
     void timerCallback (int timerId) override;
-    void valueChanged (juce::Value&) override;
 
     juce::Image shownImage, ringImage;
     std::array<bool, numTracks> trackOn {};
     std::array<Pattern, numTracks> trackPatterns;
-    juce::Value stepPosition;
     EuclidSeqData* const patternSource;
     juce::CriticalSection displayLock;
+    // Last, so that it stops handing on steps before the images go.
+    PlayedStepFollower stepPosition;
 
 private:
     juce::Colour trackColour (int track) const;
+    // A full pass, marked at the engine's current step when it has published one.
+    void renderRings();
+    // A marker pass at the step and a repaint; a negative step leaves the picture alone.
+    void markStep (int step);
     // Applies a change to a track's pattern or flag and redraws; other indices are ignored.
     void changeTrack (int track, const std::function<void()>& change);
 

@@ -16,10 +16,8 @@ void HexaSeq_HexaPanel::KwRndRstButton::mouseDown (const juce::MouseEvent& e)
 }
 
 HexaSeq_HexaPanel::HexaSeq_HexaPanel (const juce::Value& stepPositionSource)
+    : stepPosition (stepPositionSource, [this] (int n) { showStep (n); })
 {
-    stepPosition.referTo (stepPositionSource);
-    stepPosition.addListener (this);
-
     for (auto& knob : pitchKnobs)
     {
         addAndMakeVisible (knob);
@@ -45,8 +43,6 @@ HexaSeq_HexaPanel::HexaSeq_HexaPanel (const juce::Value& stepPositionSource)
 
 HexaSeq_HexaPanel::~HexaSeq_HexaPanel()
 {
-    stepPosition.removeListener (this);
-
     for (auto& knob : pitchKnobs)
         knob.mainKnob.setLookAndFeel (nullptr);
 
@@ -123,8 +119,7 @@ void HexaSeq_HexaPanel::layoutHexagon()
     renderHexagonImage();
 
     // A step heard before this layout had no circle to sit on.
-    if (! stepPosition.getValue().isVoid())
-        showStep (stepPosition.toString().getIntValue());
+    stepPosition.showCurrentStep();
 }
 
 void HexaSeq_HexaPanel::renderHexagonImage()
@@ -201,13 +196,6 @@ void HexaSeq_HexaPanel::paint (juce::Graphics& g)
 
     if (hexImage.isValid())
         g.drawImage (hexImage, layoutAreaD.toFloat(), juce::RectanglePlacement::stretchToFit);
-}
-
-void HexaSeq_HexaPanel::valueChanged (juce::Value&)
-{
-    // Followed while hidden too: a page in a back tab, or an editor still opening, must show
-    // the engine's step when it comes to front, not the one it last saw.
-    showStep (stepPosition.toString().getIntValue());
 }
 
 void HexaSeq_HexaPanel::showStep (int n)

@@ -6,6 +6,7 @@
 #include "gui/kit/KwCLAF_Labels.h"
 #include "gui/kit/KwCLAF_IconButtons.h"
 #include "gui/seq/HexaSeq_Knob.h"
+#include "gui/seq/PlayedStepFollower.h"
 
 // The Hexa sequencer's seven pitch knobs on the nodes of a hexagon: node 0 in the middle,
 // nodes 1 to 6 on the corners clockwise from the top, each over a small numbered circle.
@@ -47,7 +48,6 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
     void updateColourMode() override;
-    void valueChanged (juce::Value&) override;
     // The panel's own background takes no part in editing.
     void mouseDown (const juce::MouseEvent&) override {}
     void mouseEnter (const juce::MouseEvent&) override {}
@@ -61,8 +61,9 @@ public:
     juce::Label stepLed;
     KwRndRstButton rndButton;
     juce::Image hexImage;
-    juce::Value stepPosition;
     juce::CriticalSection imageLock;
+    // Last, so that it stops handing on steps before the marker goes.
+    PlayedStepFollower stepPosition;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HexaSeq_HexaPanel)
