@@ -143,6 +143,10 @@ bool Kwvarnolt2_freeAudioProcessor::hasEditor() const { return true; }
 
 juce::AudioProcessorEditor* Kwvarnolt2_freeAudioProcessor::createEditor()
 {
+    // The editor opens on what the engines show now, not on what the timers last published:
+    // a host that played just before, or a busy machine, may not have let them run since.
+    publishEngineDisplays();
+    modDisplayRelay.relay();
     return new Kwvarnolt2_freeAudioProcessorEditor (*this);
 }
 
