@@ -143,10 +143,11 @@ bool Kwvarnolt2_freeAudioProcessor::hasEditor() const { return true; }
 
 juce::AudioProcessorEditor* Kwvarnolt2_freeAudioProcessor::createEditor()
 {
-    // A new editor shows where the engine stands from its first picture on. Hosts that drive
-    // the message loop only while an editor is open leave the timer's last publication far
-    // behind what they played.
+    // The editor opens on what the engines show now, not on what the timers last published:
+    // a host that drives the message loop only while an editor is open, or a busy machine,
+    // may not have let them run since it played.
     publishEngineDisplays();
+    modDisplayRelay.relay();
     return new Kwvarnolt2_freeAudioProcessorEditor (*this);
 }
 

@@ -6,7 +6,9 @@
 // KW_SOAK_SECONDS sets the run's length (default 2). KW_SOAK_SEED repeats the editor
 // actions of an earlier run (each run prints its seed). tools/run-soak.sh runs the
 // soak longer under ThreadSanitizer and AddressSanitizer, where blocks are slower:
-// KW_SOAK_SLACK_MS widens the margin a block may take beyond its real-time length.
+// KW_SOAK_SLACK_MS widens the margin of processor time a block may take beyond its
+// real-time length.
+#include "BlockOverrunWatch.h"
 #include "MessageLoop.h"
 #include "SoakEditorUser.h"
 
@@ -186,8 +188,7 @@ TEST (ProcessorSoak, HostLoadFromManyThreadsLeavesNoRaceHangingNoteOrLostState)
     MessageRoundPace pace;
     NoteLedger ledger;
     long blocks = 0;
-    double worstOverrunMs = 0.0;
-    int worstOverrunSize = 0;
+    BlockOverrunWatch overruns (sampleRate);
 
     std::thread audioThread ([&]
     {
@@ -208,16 +209,7 @@ TEST (ProcessorSoak, HostLoadFromManyThreadsLeavesNoRaceHangingNoteOrLostState)
             if (random() % 8 == 0 && automation.take())
                 parameters[(int) (random() % (unsigned) parameters.size())]->setValueNotifyingHost ((float) (random() % 1001) / 1000.0f);
 
-            const auto start = std::chrono::steady_clock::now();
-            processor.processBlock (audio, midi);
-            const double elapsedMs = std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count();
-
-            const double overrunMs = elapsedMs - 1000.0 * numSamples / sampleRate;
-            if (overrunMs > worstOverrunMs)
-            {
-                worstOverrunMs = overrunMs;
-                worstOverrunSize = numSamples;
-            }
+            overruns.run (numSamples, [&] { processor.processBlock (audio, midi); });
 
             ledger.read (midi);
             transport.advance (numSamples, blocks++);
@@ -340,7 +332,7 @@ TEST (ProcessorSoak, HostLoadFromManyThreadsLeavesNoRaceHangingNoteOrLostState)
     EXPECT_GT (blocks, 100);
     EXPECT_GT (ledger.noteOns, 0);
     EXPECT_TRUE (ledger.hangingNotes().isEmpty()) << ledger.hangingNotes();
-    EXPECT_LT (worstOverrunMs, slackMs) << "a block of " << worstOverrunSize << " samples";
+    EXPECT_LT (overruns.worstOverrunMilliseconds(), slackMs) << "a block of " << overruns.worstBlockSize() << " samples";
 
     // The final state reloads, in a new instance, to the same state.
     runMessageLoopFor (50);
@@ -353,4 +345,27 @@ TEST (ProcessorSoak, HostLoadFromManyThreadsLeavesNoRaceHangingNoteOrLostState)
     // editor user may have left it on.
     reloaded.midiFxTree.setProperty ("midifx_lock", processor.midiFxTree["midifx_lock"], nullptr);
     EXPECT_EQ (stateText (reloaded), stateText (processor));
+}
+
+// The soak's overrun check judges what a block did, not how long the machine let it run: a
+// block that computes past its length is caught, one whose thread is kept from its core as
+// long (as another process on a busy machine keeps it; here asleep) is not.
+TEST (ProcessorSoak, TheOverrunCheckCatchesABlockThatComputesTooLongNotOneKeptFromItsCore)
+{
+    constexpr double tooLongMs = 150.0;
+    const double blockMs = 1000.0 * preparedBlockSize / sampleRate;
+
+    BlockOverrunWatch computing (sampleRate), keptFromItsCore (sampleRate);
+    computing.run (preparedBlockSize, [&]
+    {
+        const double end = BlockOverrunWatch::threadProcessorMilliseconds() + tooLongMs;
+        while (BlockOverrunWatch::threadProcessorMilliseconds() < end)
+        {
+        }
+    });
+    keptFromItsCore.run (preparedBlockSize, [&] { std::this_thread::sleep_for (std::chrono::duration<double, std::milli> (tooLongMs)); });
+
+    EXPECT_GE (computing.worstOverrunMilliseconds(), tooLongMs - blockMs);
+    EXPECT_EQ (computing.worstBlockSize(), preparedBlockSize);
+    EXPECT_LT (keptFromItsCore.worstOverrunMilliseconds(), tooLongMs / 10.0);
 }

@@ -5,6 +5,11 @@
 # target, KW_SOAK_SECONDS per run). Ends with the time each step took and the
 # tests that did not run, with the reason.
 #
+# A failed step does not hide the others: after failed tests the fuzzing and the soak
+# still run, and the command fails at the end with the list of failed steps and tests.
+# Only a failed install or Release build stops it at once, since every later step
+# builds the same sources with the same tools and would fail for the same reason.
+#
 # The Windows DLL and host are checked on every machine; their runs under Wine need
 # a machine that can execute 32-bit programs and are skipped, with the reason, where
 # it cannot. The Debug configuration is not built here: nothing would run it, and
@@ -27,21 +32,36 @@ cpu_now() {
 
 clock() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
 
-# step NAME COMMAND...: runs one step and keeps its wall-clock and processor time.
+failed_steps=()
+
+# step NAME COMMAND...: runs one step, keeps its wall-clock and processor time, notes
+# it when it fails and returns its status.
 step() {
-    local name="$1" start=$SECONDS cpu_start
+    local name="$1" start=$SECONDS cpu_start status
     shift
     cpu_now
     cpu_start=$cpu
     current="$name"
     echo "== $name"
-    "$@"
-    current=""
+    set +e
+    (set -e; "$@")
+    status=$?
+    set -e
     cpu_now
-    steps+=("$(printf '  %-22s %8s %10s' "$name" "$(clock $((SECONDS - start)))" "$(clock $((cpu - cpu_start)))")")
+    steps+=("$(printf '  %-22s %8s %10s%s' "$name" "$(clock $((SECONDS - start)))" "$(clock $((cpu - cpu_start)))" \
+        "$([ "$status" -eq 0 ] || echo "  FAILED")")")
+    [ "$status" -eq 0 ] || failed_steps+=("$name")
+    current=""
+    return "$status"
 }
 
 tests_ran=""
+ctest_output="$(mktemp)"
+
+# The tests that failed in this run, as ctest listed them.
+failed_tests() {
+    sed -n '/^The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - /  /p' "$ctest_output"
+}
 
 # The tests that ctest skipped in this run, each with the first line of its reason.
 skipped_tests() {
@@ -66,7 +86,17 @@ summary() {
         echo "== did not run"
         echo "$skipped"
     fi
-    rm -f "$times_file"
+    if [ ${#failed_steps[@]} -gt 0 ]; then
+        echo "== failed steps: ${failed_steps[*]}"
+        local failed
+        failed="$(failed_tests)"
+        if [ -n "$failed" ]; then
+            echo "== failed tests"
+            echo "$failed"
+        fi
+        [ "$status" -ne 0 ] || status=1
+    fi
+    rm -f "$times_file" "$ctest_output"
     exit "$status"
 }
 trap summary EXIT
@@ -81,8 +111,8 @@ run_tests() {
     # The Windows build must be there and pass its checks on every machine, and
     # where 32-bit programs run, the Wine runs must not skip.
     [ -z "$KW_WINE_UNAVAILABLE" ] || echo "Wine runs of the Windows build are skipped: $KW_WINE_UNAVAILABLE"
-    tests_ran=1
-    (cd build/release && export KW_REQUIRE_WINDOWS_BUILD=1 && with_display ctest --output-on-failure -j "$(nproc)")
+    (cd build/release && export KW_REQUIRE_WINDOWS_BUILD=1 && with_display ctest --output-on-failure -j "$(nproc)") 2>&1 |
+        tee "$ctest_output"
 }
 
 step "install" tools/install-deps.sh
@@ -95,8 +125,11 @@ elif [ $? -ne 1 ]; then
 fi
 export KW_WINE_UNAVAILABLE
 
+# The steps without "|| true" stop the run when they fail.
 step "build Release" tools/build.sh Release
-step "build Windows" tools/build-windows.sh Release
-step "tests" run_tests
-step "fuzz" tools/run-fuzz.sh "${KW_FUZZ_SECONDS:-10}"
-step "soak" tools/run-soak.sh "${KW_SOAK_SECONDS:-15}"
+# Without the Windows build its own tests fail with the reason; the rest still run.
+step "build Windows" tools/build-windows.sh Release || true
+tests_ran=1
+step "tests" run_tests || true
+step "fuzz" tools/run-fuzz.sh "${KW_FUZZ_SECONDS:-10}" || true
+step "soak" tools/run-soak.sh "${KW_SOAK_SECONDS:-15}" || true

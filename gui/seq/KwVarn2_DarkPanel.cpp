@@ -35,6 +35,10 @@ KwVarn2_DarkPanel::KwVarn2_DarkPanel (const juce::Value& stepDisplayValue)
     knobRangeSlider.setRange (0.0, 4.0, 1.0);
     knobRangeSlider.setValue (0.0, juce::dontSendNotification);
     setOpaque (true);
+
+    // The step played before the panel was made is lit from the start, not from the next step.
+    if (! stepPosition.getValue().isVoid())
+        showStep (stepPosition.toString().getIntValue());
 }
 
 KwVarn2_DarkPanel::~KwVarn2_DarkPanel()

@@ -24,36 +24,69 @@ bool isOneColour (const std::vector<uint8_t>& rgb)
     return true;
 }
 
-// Idles at about 60 Hz until two grabs a tenth of a second apart agree and show more than
-// one colour, and returns that picture; a plug-in that never settles is shot as it is
-// after ten seconds.
+using Clock = std::chrono::steady_clock;
+
+// The host's idle loop runs at about 60 Hz. The plug-in's own timers post their work to it,
+// and a machine busy with other work may delay them and the idle turns alike: every wait
+// below counts its idle turns as well as its time, so that a host kept from the processor,
+// which idled only once or twice in a tenth of a second, gives the plug-in the turns it
+// needs before it judges the picture.
+constexpr auto idleInterval = std::chrono::milliseconds (16);
+constexpr int turnsToSettle = 6;               // and at least a tenth of a second
+constexpr auto settleSpan = std::chrono::milliseconds (100);
+constexpr auto patience = std::chrono::seconds (30);
+
+void idleOnce (EditorHostWindow& host)
+{
+    host.idle();
+    host.followEditorSize();
+    std::this_thread::sleep_for (idleInterval);
+}
+
+// Idles until the editor has painted a picture of more than one colour into the window;
+// false when it has not after the host's patience.
+bool waitForFirstPicture (EditorHostWindow& host)
+{
+    for (const auto giveUp = Clock::now() + patience; Clock::now() < giveUp;)
+    {
+        idleOnce (host);
+        if (const auto picture = host.grab(); ! picture.empty() && ! isOneColour (picture))
+            return true;
+    }
+    return false;
+}
+
+// Idles until the picture is painted and holds still over a tenth of a second and some idle
+// turns, and returns that picture; a plug-in that never settles is shot as it is after the
+// host's patience.
 std::vector<uint8_t> settle (EditorHostWindow& host)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto giveUp = Clock::now() + std::chrono::seconds (10);
-    auto nextGrab = Clock::now() + std::chrono::milliseconds (300);
-    std::vector<uint8_t> previous, current;
+    waitForFirstPicture (host);
+    std::vector<uint8_t> previous = host.grab();
 
-    while (Clock::now() < giveUp)
+    for (const auto giveUp = Clock::now() + patience; Clock::now() < giveUp;)
     {
-        host.idle();
-        host.followEditorSize();
-        std::this_thread::sleep_for (std::chrono::milliseconds (16));
+        const auto due = Clock::now() + settleSpan;
+        for (int turn = 0; turn < turnsToSettle || Clock::now() < due; ++turn)
+            idleOnce (host);
 
-        if (Clock::now() < nextGrab)
-            continue;
-
-        nextGrab = Clock::now() + std::chrono::milliseconds (100);
-        current = host.grab();
-
+        auto current = host.grab();
         if (! current.empty() && current == previous && ! isOneColour (current))
             return current;
 
         previous = std::move (current);
-        current.clear();
     }
 
     return host.grab();
+}
+
+// Idles for at least the given time and at least as many turns as that time holds.
+void idleFor (EditorHostWindow& host, Clock::duration span)
+{
+    const int turns = (int) (span / idleInterval);
+    const auto due = Clock::now() + span;
+    for (int turn = 0; turn < turns || Clock::now() < due; ++turn)
+        idleOnce (host);
 }
 } // namespace
 
@@ -89,15 +122,14 @@ EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, c
 
     effect.dispatcher (&effect, effEditOpen, 0, 0, host.parentHandle(), 0.0f);
 
-    using Clock = std::chrono::steady_clock;
-
     if (whileOpen)
     {
-        // The editor's panels come up on the plug-in's message thread first.
-        for (const auto ready = Clock::now() + std::chrono::milliseconds (300); Clock::now() < ready;)
+        // The transport starts once the editor is up and has shown itself.
+        if (! waitForFirstPicture (host))
         {
-            host.idle();
-            std::this_thread::sleep_for (std::chrono::milliseconds (16));
+            effect.dispatcher (&effect, effEditClose, 0, 0, nullptr, 0.0f);
+            result.error = "the editor painted nothing into the window";
+            return result;
         }
 
         whileOpen();
@@ -123,12 +155,10 @@ EditorScreenshot::Result EditorScreenshot::take (AEffect& effect, float scale, c
 
     if (afterClicks)
     {
-        for (const auto ready = Clock::now() + std::chrono::seconds (1); Clock::now() < ready;)
-        {
-            host.idle();
-            std::this_thread::sleep_for (std::chrono::milliseconds (16));
-        }
-
+        // What a click starts may run on the plug-in's timers without changing the picture
+        // (a drawn curve reaches its effect some 300 ms after it was painted): the host
+        // idles on for a second's worth of turns first, as a user's host does.
+        idleFor (host, std::chrono::seconds (1));
         afterClicks();
     }
 

@@ -28,10 +28,10 @@ public:
         int width = 0, height = 0;
     };
 
-    // whileOpen, when given, runs once the editor has come up, before the picture settles;
+    // whileOpen, when given, runs once the editor has painted itself, before the picture settles;
     // then each of the clicks is made and settles in turn. afterClicks, when given, runs
     // after the picture was grabbed, with the editor still open, once the editor has had a
-    // second more to finish what its clicks started.
+    // second and a second's worth of idle turns more to finish what its clicks started.
     static Result take (AEffect& effect, float scale, const std::string& pngPath,
                         const std::function<void()>& whileOpen = {},
                         const std::vector<Click>& clicks = {},
