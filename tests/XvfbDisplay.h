@@ -17,10 +17,11 @@ public:
             return;
 
         // The server picks a free display number itself (no other process can take the same
-        // one) and writes it out once it accepts connections.
+        // one) and writes it out once it accepts connections. It never resets when its last
+        // client goes, which would refuse or cut off a client connecting at that moment.
         if (! xServer.start (juce::StringArray { server.getFullPathName(), "-displayfd", "1", "-screen", "0",
                                                  juce::String (width) + "x" + juce::String (height) + "x24",
-                                                 "-nolisten", "tcp" },
+                                                 "-nolisten", "tcp", "-noreset" },
                              juce::ChildProcess::wantStdOut))
             return;
 
