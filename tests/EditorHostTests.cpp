@@ -185,3 +185,49 @@ TEST (EditorThroughTheVst2Entry, ClicksOnTheNoteEchoToggleOnlyTheEchoesItsRepeat
 
     folder.deleteRecursively();
 }
+
+// Some hosts learn of a plug-in's window only from its ReparentNotify and move the window they
+// learnt of on every ConfigureNotify inside their own: a reopened editor whose window is sized
+// before it is reparented has them move the previous, destroyed window, and they die of the
+// X error. On every opening the host's window must see the editor's window reparented into
+// it before it is first configured.
+TEST (EditorThroughTheVst2Entry, EachReopenedEditorsWindowIsReparentedIntoTheHostsBeforeItIsConfigured)
+{
+    XvfbDisplay display (1400, 900);
+    if (! display.isRunning())
+        GTEST_SKIP() << "no X server could be started (Xvfb): the editor is not opened";
+
+    constexpr int openings = 4;
+    const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--editor-openings", juce::String (openings) },
+                              { "DISPLAY=" + display.name() });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+    const auto lines = juce::StringArray::fromLines (run.output);
+
+    for (int opening = 1; opening <= openings; ++opening)
+    {
+        const auto prefix = "editor opening " + juce::String (opening) + ": ";
+        juce::StringArray events;
+        for (const auto& line : lines)
+            if (line.startsWith (prefix))
+                events.add (line.fromFirstOccurrenceOf (prefix, false, false));
+        SCOPED_TRACE ("opening " + juce::String (opening) + ":\n" + events.joinIntoString ("\n"));
+
+        // The editor's window is the first one made inside the host's.
+        ASSERT_TRUE (events[0].startsWith ("created "));
+        const auto window = events[0].fromFirstOccurrenceOf ("created ", false, false).upToFirstOccurrenceOf (" ", false, false);
+
+        const auto firstIndexStartingWith = [&events] (const juce::String& start)
+        {
+            for (int i = 0; i < events.size(); ++i)
+                if (events[i].startsWith (start))
+                    return i;
+            return -1;
+        };
+        const auto reparented = firstIndexStartingWith ("reparented " + window + " into the host's window");
+        const auto configured = firstIndexStartingWith ("configured " + window + " ");
+        ASSERT_GE (reparented, 0);
+        ASSERT_GE (configured, 0) << "the editor's window was never sized";
+        EXPECT_LT (reparented, configured);
+        EXPECT_GE (firstIndexStartingWith ("destroyed " + window), 0);
+    }
+}

@@ -127,6 +127,9 @@ TEST_F (HostLevel, RefusesWhatItCannotRunWithOneLineAndAnExitCode)
         { { KW_TEST_PLUGIN_PATH, "--click", "1.5,3" }, 2, "bad value for --click" },
         { { KW_TEST_PLUGIN_PATH, "--right-click", "7" }, 2, "bad value for --right-click" },
         { { KW_TEST_PLUGIN_PATH, "--then-play", "-1" }, 2, "bad value for --then-play" },
+        { { KW_TEST_PLUGIN_PATH, "--editor-openings", "0" }, 2, "bad value for --editor-openings" },
+        { { KW_TEST_PLUGIN_PATH, "--editor-openings", "2.5" }, 2, "bad value for --editor-openings" },
+        { { KW_TEST_PLUGIN_PATH, "--editor-openings", "3", "--screenshot", "x.png" }, 2, "give one of them" },
         { {}, 2, "no plug-in given" },
         { { KW_TEST_PLUGIN_PATH, "--load-state", "/nonexistent/state" }, 1, "cannot read state file" },
     };

@@ -1,5 +1,5 @@
 #include "gui/kit/KwEditorBase.h"
-#include "gui/kit/WindowColormapRelease.h"
+#include "gui/kit/X11WindowCallWrappers.h"
 
 KwEditorBase::KwEditorBase (juce::AudioProcessor& ownerProcessor)
     : juce::AudioProcessorEditor (ownerProcessor)
@@ -10,7 +10,7 @@ KwEditorBase::KwEditorBase (juce::AudioProcessor& ownerProcessor)
     baseLookAndFeel->setColour (juce::BubbleComponent::backgroundColourId, (*palette)[120]);
     baseLookAndFeel->setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xffcccccc));
 
-    WindowColormapRelease::install();
+    X11WindowCallWrappers::install();
 }
 
 KwEditorBase::~KwEditorBase()

@@ -39,6 +39,19 @@ public:
     // system refuses to hand them out.
     virtual std::vector<uint8_t> grab() = 0;
 
+    // How many windows the host's window holds now (all of them, or only the shown ones), as
+    // the window system answers.
+    virtual int windowsInside (bool shownOnly) const = 0;
+
+    // From now on the host keeps what the window system reports to it of the windows inside
+    // its window, a line each in the order reported: a window "created", "reparented",
+    // "configured", "mapped", "unmapped" or "destroyed". Where the window system reports no
+    // such thing to a host (Windows), nothing is kept.
+    virtual void keepEventsInside() {}
+
+    // What was kept since the last call.
+    virtual std::vector<std::string> takeEventsInside() { return {}; }
+
     // One turn of a host's idle loop: the plug-in's editor, then the window system's events.
     void idle();
 

@@ -178,6 +178,15 @@ public:
         return rgb;
     }
 
+    int windowsInside (bool shownOnly) const override
+    {
+        int found = 0;
+        for (HWND child = GetWindow (window, GW_CHILD); child != nullptr; child = GetWindow (child, GW_HWNDNEXT))
+            if (! shownOnly || IsWindowVisible (child))
+                ++found;
+        return found;
+    }
+
 protected:
     void dispatchEvents() override
     {

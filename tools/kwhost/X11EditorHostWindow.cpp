@@ -7,7 +7,9 @@
 #include <X11/extensions/XTest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -29,6 +31,22 @@ uint8_t channelOf (unsigned long pixel, unsigned long mask)
         ++shift;
     const unsigned long maximum = mask >> shift;
     return (uint8_t) (((pixel & mask) >> shift) * 255 / maximum);
+}
+
+std::string windowName (Window window)
+{
+    char text[32];
+    std::snprintf (text, sizeof (text), "0x%lx", (unsigned long) window);
+    return text;
+}
+
+// Where a window was made or moved to, and its size (both kinds of event tell them alike).
+template <typename Event>
+std::string placeOf (const Event& event)
+{
+    char text[64];
+    std::snprintf (text, sizeof (text), " at %d,%d size %dx%d", event.x, event.y, event.width, event.height);
+    return text;
 }
 } // namespace
 
@@ -64,7 +82,7 @@ public:
         window = XCreateSimpleWindow (display, RootWindow (display, screen), 0, 0, (unsigned) w, (unsigned) h, 0,
                                       BlackPixel (display, screen), BlackPixel (display, screen));
         XStoreName (display, window, "kwhost");
-        XSelectInput (display, window, StructureNotifyMask | ExposureMask);
+        XSelectInput (display, window, eventsOfOwnWindow);
         width = w;
         height = h;
 
@@ -144,6 +162,41 @@ public:
         return rgb;
     }
 
+    int windowsInside (bool shownOnly) const override
+    {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+
+        if (XQueryTree (display, window, &root, &parent, &children, &count) == 0)
+            return 0;
+
+        int found = 0;
+        for (unsigned int i = 0; i < count; ++i)
+        {
+            XWindowAttributes attributes {};
+            if (! shownOnly || (XGetWindowAttributes (display, children[i], &attributes) != 0 && attributes.map_state != IsUnmapped))
+                ++found;
+        }
+
+        if (children != nullptr)
+            XFree (children);
+        return found;
+    }
+
+    void keepEventsInside() override
+    {
+        // The structure events of the windows inside it, such as the editor's, come too.
+        XSelectInput (display, window, eventsOfOwnWindow | SubstructureNotifyMask);
+        XSync (display, False);
+        keepingEventsInside = true;
+    }
+
+    std::vector<std::string> takeEventsInside() override
+    {
+        dispatchEvents();
+        return std::exchange (eventsInside, {});
+    }
+
 protected:
     void dispatchEvents() override
     {
@@ -151,6 +204,8 @@ protected:
         {
             XEvent event;
             XNextEvent (display, &event);
+            if (keepingEventsInside)
+                keepIfInside (event);
         }
     }
 
@@ -176,6 +231,42 @@ protected:
     }
 
 private:
+    // The structure events of the windows inside the host's (those of the host's own window,
+    // which its window manager moves and reparents, are not kept).
+    void keepIfInside (const XEvent& event)
+    {
+        switch (event.type)
+        {
+            case CreateNotify:
+                if (event.xcreatewindow.parent == window)
+                    eventsInside.push_back ("created " + windowName (event.xcreatewindow.window) + placeOf (event.xcreatewindow));
+                break;
+            case ReparentNotify:
+                if (event.xreparent.window != window)
+                    eventsInside.push_back ("reparented " + windowName (event.xreparent.window)
+                                            + (event.xreparent.parent == window ? " into" : " out of") + " the host's window");
+                break;
+            case ConfigureNotify:
+                if (event.xconfigure.window != window)
+                    eventsInside.push_back ("configured " + windowName (event.xconfigure.window) + placeOf (event.xconfigure));
+                break;
+            case MapNotify:
+                if (event.xmap.window != window)
+                    eventsInside.push_back ("mapped " + windowName (event.xmap.window));
+                break;
+            case UnmapNotify:
+                if (event.xunmap.window != window)
+                    eventsInside.push_back ("unmapped " + windowName (event.xunmap.window));
+                break;
+            case DestroyNotify:
+                if (event.xdestroywindow.window != window)
+                    eventsInside.push_back ("destroyed " + windowName (event.xdestroywindow.window));
+                break;
+            default:
+                break;
+        }
+    }
+
     bool waitForMapping (std::chrono::steady_clock::duration patience)
     {
         const auto giveUp = std::chrono::steady_clock::now() + patience;
@@ -199,6 +290,9 @@ private:
 
     Display* display = nullptr;
     Window window = 0;
+    static constexpr long eventsOfOwnWindow = StructureNotifyMask | ExposureMask;
+    bool keepingEventsInside = false;
+    std::vector<std::string> eventsInside;
     int (*previousHandler) (Display*, XErrorEvent*) = nullptr;
 };
 

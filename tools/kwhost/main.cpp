@@ -6,7 +6,8 @@
 #include "MidiFileWriter.h"
 #include "PluginLibrary.h"
 
-// The declarations only; the screenshots themselves are built where a window system is at hand.
+// The declarations only; the editor's windows are built where a window system is at hand.
+#include "EditorOpenings.h"
 #include "EditorScreenshot.h"
 
 #include <cmath>
@@ -48,7 +49,10 @@ const char* usageText =
     "                       has settled, before the picture (may be given more than once)\n"
     "  --right-click X,Y    the same with the right button (clicks are made in the order given)\n"
     "  --then-play BARS     with --screenshot: after the clicks, play BARS bars with the editor\n"
-    "                       still open and list or write the MIDI as a plain run does\n";
+    "                       still open and list or write the MIDI as a plain run does\n"
+    "  --editor-openings N  open the editor in a window of the host's own and close it again, N\n"
+    "                       times, and list what the window system reported to the host of the\n"
+    "                       windows inside its window during each opening (X only); does not play\n";
 
 struct Options
 {
@@ -58,6 +62,7 @@ struct Options
     double barsBeforeShot = 0.0;
     HostSession::PlaySettings play;
     double barsAfterClicks = 0.0;
+    int editorOpenings = 0;
     std::vector<EditorScreenshot::Click> clicks;
 };
 
@@ -132,6 +137,12 @@ std::string parseOptions (int argc, char** argv, Options& options)
                 return "bad value for " + arg + ": " + value;
             options.barsAfterClicks = number;
         }
+        else if (arg == "--editor-openings")
+        {
+            if (! needValue (value) || ! parseNumber (value, 1.0, 100000.0, number) || number != std::floor (number))
+                return "bad value for " + arg + ": " + value;
+            options.editorOpenings = (int) number;
+        }
         else if (arg == "--click" || arg == "--right-click")
         {
             if (! needValue (value))
@@ -150,6 +161,9 @@ std::string parseOptions (int argc, char** argv, Options& options)
 
     if (options.pluginPath.empty())
         return "no plug-in given";
+
+    if (options.editorOpenings > 0 && ! options.screenshot.empty())
+        return "--editor-openings and --screenshot each open the editor: give one of them";
 
     return {};
 }
@@ -333,6 +347,32 @@ int takeScreenshot ([[maybe_unused]] AEffect& effect, HostSession& session, cons
     return fail ("this build of kwhost cannot open editors", 1);
    #endif
 }
+
+// Opens and closes the editor as often as asked and lists, opening by opening, what the
+// host's window saw of the windows inside it.
+int openEditorRepeatedly ([[maybe_unused]] AEffect& effect, HostSession& session, const std::vector<uint8_t>& stateToLoad,
+                          [[maybe_unused]] const Options& options)
+{
+    if (! stateToLoad.empty())
+        session.setChunk (stateToLoad);
+
+   #if KWHOST_EDITOR_SCREENSHOTS
+    const auto result = EditorOpenings::run (effect, options.editorOpenings,
+                                             [] (int opening, const std::vector<std::string>& eventsInside)
+                                             {
+                                                 for (const auto& event : eventsInside)
+                                                     std::printf ("editor opening %d: %s\n", opening, event.c_str());
+                                                 std::fflush (stdout);
+                                             });
+    if (! result.ok)
+        return fail (result.error, 1);
+
+    std::printf ("editor: %d x %d, opened and closed %d times\n", result.width, result.height, options.editorOpenings);
+    return 0;
+   #else
+    return fail ("this build of kwhost cannot open editors", 1);
+   #endif
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -375,6 +415,9 @@ int main (int argc, char** argv)
 
         if (! options.screenshot.empty())
             return takeScreenshot (*effect, session, stateToLoad, options);
+
+        if (options.editorOpenings > 0)
+            return openEditorRepeatedly (*effect, session, stateToLoad, options);
 
         if (options.params || options.infoOnly)
             for (const auto& parameter : session.readParameters())
