@@ -186,12 +186,12 @@ TEST (EditorThroughTheVst2Entry, ClicksOnTheNoteEchoToggleOnlyTheEchoesItsRepeat
     folder.deleteRecursively();
 }
 
-// Some hosts learn of a plug-in's window only from its ReparentNotify and move the window they
-// learnt of on every ConfigureNotify inside their own: a reopened editor whose window is sized
-// before it is reparented has them move the previous, destroyed window, and they die of the
-// X error. On every opening the host's window must see the editor's window reparented into
-// it before it is first configured.
-TEST (EditorThroughTheVst2Entry, EachReopenedEditorsWindowIsReparentedIntoTheHostsBeforeItIsConfigured)
+// Some hosts adopt the window a ReparentNotify inside their own window names and go on moving
+// it, from more than one thread, after the editor closed and the window is gone: a reopened
+// editor has them move the destroyed window, and they die of the X error. On every opening
+// the editor's window is made inside the host's window, sized and destroyed there, and never
+// reparented, so such a host adopts no window of ours.
+TEST (EditorThroughTheVst2Entry, EachReopenedEditorsWindowIsMadeInsideTheHostsAndNeverReparented)
 {
     XvfbDisplay display (1400, 900);
     if (! display.isRunning())
@@ -223,11 +223,8 @@ TEST (EditorThroughTheVst2Entry, EachReopenedEditorsWindowIsReparentedIntoTheHos
                     return i;
             return -1;
         };
-        const auto reparented = firstIndexStartingWith ("reparented " + window + " into the host's window");
-        const auto configured = firstIndexStartingWith ("configured " + window + " ");
-        ASSERT_GE (reparented, 0);
-        ASSERT_GE (configured, 0) << "the editor's window was never sized";
-        EXPECT_LT (reparented, configured);
+        EXPECT_GE (firstIndexStartingWith ("configured " + window + " "), 0) << "the editor's window was never sized";
+        EXPECT_EQ (firstIndexStartingWith ("reparented "), -1);
         EXPECT_GE (firstIndexStartingWith ("destroyed " + window), 0);
     }
 }

@@ -21,10 +21,15 @@ using Symbols = juce::X11Symbols;
 // The calls being wrapped, as the layer had them.
 Symbols::XCreateWindow originalCreateWindow = nullptr;
 Symbols::XDestroyWindow originalDestroyWindow = nullptr;
+Symbols::XReparentWindow originalReparentWindow = nullptr;
 
 // Each window made with a colormap no other window uses, and that colormap.
 std::mutex windowsLock;
 std::map<std::pair<::Display*, ::Window>, Colormap> colormapOfWindow;
+
+// Each window made inside a window of the host's and still there, and that window: a
+// reparent into it again is left out.
+std::map<std::pair<::Display*, ::Window>, ::Window> hostParentOfWindow;
 
 void recordOwnColormap (::Display* display, ::Window window, unsigned long mask, const XSetWindowAttributes* attributes)
 {
@@ -68,13 +73,26 @@ bool isHostsWindow (::Display* display, ::Window window)
 
     recordOwnColormap (display, window, mask, attributes);
 
-    // The host learns of the window from this ReparentNotify, before the framework first
-    // sizes the window (whose ConfigureNotify such a host answers by moving the window it
-    // learnt of); the framework's own reparent into the same parent follows later.
     if (isHostsWindow (display, parent))
-        Symbols::getInstance()->xReparentWindow (display, window, parent, x, y);
+    {
+        const std::lock_guard<std::mutex> lock (windowsLock);
+        hostParentOfWindow[{ display, window }] = parent;
+    }
 
     return window;
+}
+
+void reparentWindow (::Display* display, ::Window window, ::Window parent, int x, int y)
+{
+    {
+        const std::lock_guard<std::mutex> lock (windowsLock);
+        if (const auto found = hostParentOfWindow.find ({ display, window });
+            found != hostParentOfWindow.end() && found->second == parent)
+            return;
+
+        hostParentOfWindow.erase ({ display, window });
+    }
+    originalReparentWindow (display, window, parent, x, y);
 }
 
 void destroyWindowFreeingColormap (::Display* display, ::Window window)
@@ -82,6 +100,7 @@ void destroyWindowFreeingColormap (::Display* display, ::Window window)
     Colormap colormap = None;
     {
         const std::lock_guard<std::mutex> lock (windowsLock);
+        hostParentOfWindow.erase ({ display, window });
         if (const auto found = colormapOfWindow.find ({ display, window }); found != colormapOfWindow.end())
         {
             colormap = found->second;
@@ -109,6 +128,8 @@ void X11WindowCallWrappers::install()
     // A layer made anew: the windows recorded belonged to the connection that went with the old one.
     const std::lock_guard<std::mutex> lock (windowsLock);
     colormapOfWindow.clear();
+    hostParentOfWindow.clear();
+    originalReparentWindow = std::exchange (symbols->xReparentWindow, reparentWindow);
     originalCreateWindow = std::exchange (symbols->xCreateWindow, createWindow);
     originalDestroyWindow = std::exchange (symbols->xDestroyWindow, destroyWindowFreeingColormap);
 }
