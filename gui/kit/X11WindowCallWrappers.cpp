@@ -86,11 +86,13 @@ void reparentWindow (::Display* display, ::Window window, ::Window parent, int x
 {
     {
         const std::lock_guard<std::mutex> lock (windowsLock);
-        if (const auto found = hostParentOfWindow.find ({ display, window });
-            found != hostParentOfWindow.end() && found->second == parent)
-            return;
+        if (const auto found = hostParentOfWindow.find ({ display, window }); found != hostParentOfWindow.end())
+        {
+            if (found->second == parent)
+                return;
 
-        hostParentOfWindow.erase ({ display, window });
+            hostParentOfWindow.erase (found);
+        }
     }
     originalReparentWindow (display, window, parent, x, y);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// On X11 the editor wraps the framework's calls that create and destroy windows, for two
-// things the framework does not do:
+// On X11 the editor wraps the framework's calls that create, reparent and destroy windows,
+// for two things the framework does not do:
 // - It gives every window it makes (the editor's own, floating windows, menus, call-out
 //   boxes, tooltips) a colormap of its own and never frees it: each window that opens and
 //   closes would leave one on the X server and a record of it in the process. A window's
