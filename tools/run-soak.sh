@@ -7,7 +7,11 @@
 # Then a host of our own opens and closes the editor through the plug-in's VST 2 entry
 # while it plays, KW_EDITOR_OPENINGS times (default 200) under AddressSanitizer, where it
 # also fails on any growth of what the process holds, and KW_EDITOR_OPENINGS_TSAN times
-# (default 20) under ThreadSanitizer.
+# (default 20) under ThreadSanitizer. The same host then quits with the editor open, as
+# some hosts do (its window destroyed, the plug-in closed without closing the editor),
+# KW_CLOSINGS_WITH_EDITOR_OPEN times (default 20) under AddressSanitizer and
+# KW_CLOSINGS_WITH_EDITOR_OPEN_TSAN times (default 5) under ThreadSanitizer, which reports
+# a thread left at work on the editor's window at the first closing.
 #   tools/run-soak.sh [seconds per run]   (default: KW_SOAK_SECONDS or 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,5 +56,6 @@ echo "editor openings with AddressSanitizer"
 with_address_sanitizer build/fuzz/tests/soak/kw_editor_openings
 
 echo "editor openings with ThreadSanitizer"
-KW_EDITOR_OPENINGS="${KW_EDITOR_OPENINGS_TSAN:-20}" TSAN_OPTIONS="$tsan_options" \
+KW_EDITOR_OPENINGS="${KW_EDITOR_OPENINGS_TSAN:-20}" \
+KW_CLOSINGS_WITH_EDITOR_OPEN="${KW_CLOSINGS_WITH_EDITOR_OPEN_TSAN:-5}" TSAN_OPTIONS="$tsan_options" \
     tools/with-display.sh build/tsan/tests/soak/kw_editor_openings

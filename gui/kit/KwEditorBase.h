@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include "gui/kit/KwColourPalette.h"
 #include "gui/kit/KwCLAF_Base.h"
+#include "gui/kit/WrapperWindowRelease.h"
 
 class KwMessageWindow;
 
@@ -26,5 +27,7 @@ public:
     juce::SharedResourcePointer<KwCLAF_Base> baseLookAndFeel;
 
 private:
+    WrapperWindowRelease wrapperWindowRelease { *this };
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KwEditorBase)
 };

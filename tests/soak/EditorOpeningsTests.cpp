@@ -5,8 +5,12 @@
 // lives: once the first openings have filled the framework's caches, an opening must give
 // back all it took, in heap memory, threads, open files and windows on the X server.
 //   KW_EDITOR_OPENINGS sets the number of openings (default 200).
+// Then hosts that quit with the editor open: they destroy their window and close the
+// plug-in without closing its editor first, KW_CLOSINGS_WITH_EDITOR_OPEN times (default 20);
+// the sanitizers catch any thread still at work on the editor's window while it goes.
 #include "EditorHostWindow.h"
 #include "HostSession.h"
+#include "HostXErrorHandler.h"
 #include "PluginLibrary.h"
 #include "ProcessFootprint.h"
 #include "WindowProbe.h"
@@ -73,6 +77,17 @@ private:
     std::thread thread;
 };
 
+// The plug-in's library, loaded once and kept until the process ends, so that what the leak
+// check finds at exit is reported with the plug-in's own frames.
+PluginLibrary::EntryFunction pluginEntry (std::string& error)
+{
+    static PluginLibrary library;
+    static std::string openError;
+    static const bool opened = library.open (KW_TEST_PLUGIN_PATH, openError);
+    error = openError;
+    return opened ? library.findEntry ("VSTPluginMain") : nullptr;
+}
+
 // Idles as the host does until the editor has painted its picture into the host's window.
 bool waitForEditorPicture (EditorHostWindow& host, const WindowProbe& windows)
 {
@@ -102,13 +117,9 @@ TEST (EditorOpenings, OpeningAndClosingWhilePlayingLeavesNothingBehind)
     constexpr int warmOpenings = 50, parts = 3;
     const bool measuresGrowth = openings >= warmOpenings + 10 * parts;
 
-    // The library stays loaded until the process ends, so that what the leak check finds at
-    // exit is reported with the plug-in's own frames.
-    static PluginLibrary library;
     std::string error;
-    ASSERT_TRUE (library.open (KW_TEST_PLUGIN_PATH, error)) << error;
-    const auto entry = library.findEntry ("VSTPluginMain");
-    ASSERT_NE (entry, nullptr);
+    const auto entry = pluginEntry (error);
+    ASSERT_NE (entry, nullptr) << error;
 
     HostSession session;
     AEffect* effect = entry (&HostSession::hostCallback);
@@ -189,4 +200,54 @@ TEST (EditorOpenings, OpeningAndClosingWhilePlayingLeavesNothingBehind)
     }
     std::cout << "the heap grew by" << growths << std::endl;
     EXPECT_LT (leastGrowth, 1536) << "the heap grew in every part";
+}
+
+// As some hosts quit (MusE): the editor open and painting while the audio thread plays, the
+// host destroys its own window with the editor's inside and closes the plug-in without
+// closing the editor first, each time with a new instance. The framework lets its own
+// message thread take over while it takes the editor down; a window of the editor still on
+// the desktop then would be painted from that thread while the host's deletes it.
+TEST (EditorOpenings, AHostThatQuitsWithTheEditorOpenClosesThePluginCleanly)
+{
+    const int closings = environmentCount ("KW_CLOSINGS_WITH_EDITOR_OPEN", 20);
+
+    std::string error;
+    const auto entry = pluginEntry (error);
+    ASSERT_NE (entry, nullptr) << error;
+    const WindowProbe windows;
+    ASSERT_TRUE (windows.isConnected());
+
+    // The editor's window goes with the host's, and the plug-in's calls on it then fail: a
+    // host keeps such X errors from ending the process, as this one does from here on.
+    const HostXErrorHandler hostHandlesXErrors;
+
+    for (int closing = 1; closing <= closings; ++closing)
+    {
+        HostSession session;
+        AEffect* effect = entry (&HostSession::hostCallback);
+        ASSERT_TRUE (session.attach (effect, error)) << error;
+
+        auto hostWindow = EditorHostWindow::create (*effect);
+        int width = 0, height = 0;
+        ASSERT_TRUE (hostWindow->editorSize (width, height));
+        ASSERT_TRUE (hostWindow->open (width, height, error)) << error;
+
+        HostSession::PlaySettings settings;
+        settings.tempo = 170.0;
+        session.startPlaying (settings);
+        {
+            AudioThread audio (session, settings);
+            effect->dispatcher (effect, effEditOpen, 0, 0, hostWindow->parentHandle(), 0.0f);
+            ASSERT_TRUE (waitForEditorPicture (*hostWindow, windows)) << "closing " << closing << " showed no picture";
+
+            // The host idles no more while some blocks play: the editor has steps to light that it
+            // has not painted, and the framework's timers are due when the plug-in closes.
+            for (const long played = audio.playedBlocks(); audio.playedBlocks() < played + 8;)
+                std::this_thread::yield();
+        }
+        session.stopPlaying();
+
+        hostWindow.reset();
+        session.close();
+    }
 }
