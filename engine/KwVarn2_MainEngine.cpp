@@ -1,5 +1,6 @@
 #include "engine/KwVarn2_MainEngine.h"
 
+#include "engine/NoteOffWriter.h"
 #include "engine/seq/KwVarn2_StandInEngine.h"
 
 #include <cmath>
@@ -338,7 +339,7 @@ void KwVarn2_MainEngine::processMidiBlock (juce::MidiBuffer& hostMidi, juce::Mid
     noteOutput.collectNoteOffs (noteOffs, numSamples);
     rack.processTail (out, noteOffs, tailEvents, noteOutput.channel, numSamples);
     for (const auto& off : noteOffs)
-        out.addEvent (juce::MidiMessage::noteOff (off.channel, off.noteNumber, (juce::uint8) 0), off.samplePosition);
+        NoteOffWriter::write (out, off.channel, off.noteNumber, off.samplePosition, off.noteOnSample);
 
     recorder.recordBlock (out, positions, ppq, numSamples);
 

@@ -128,6 +128,7 @@ void NoteOutput::collectNoteOffs (std::vector<NoteOffEvent>& offs, int32_t numSa
 {
     for (auto& active : activeNotes)
     {
+        const int32_t noteOnSample = active.startOffset;
         active.startOffset = -1;
         const int32_t remaining = active.remainingSamples;
         active.remainingSamples = clampToInt ((int64_t) remaining - numSamples);
@@ -135,7 +136,7 @@ void NoteOutput::collectNoteOffs (std::vector<NoteOffEvent>& offs, int32_t numSa
         if ((int64_t) remaining - numSamples <= 0)
         {
             const int32_t position = remaining - 1 < 0 ? 0 : juce::jmin (remaining, numSamples) - 1;
-            offs.push_back ({ active.noteNumber, position, active.noteId, active.channel });
+            offs.push_back ({ active.noteNumber, position, active.noteId, active.channel, noteOnSample });
         }
     }
 

@@ -4,6 +4,7 @@
 // note-ons of the generated notes, their note-offs, the tail), with the output
 // collected at absolute sample positions, plus small builders for notes and
 // modulation blocks.
+#include "engine/NoteOffWriter.h"
 #include "engine/NoteOutput.h"
 #include "engine/midifx/KwMidiFX_MainEngine.h"
 #include "engine/midifx/MidiFxCcData.h"
@@ -161,7 +162,7 @@ struct RackHarness : EffectModels
         noteOutput.collectNoteOffs (noteOffs, blockSize);
         rack.processTail (out, noteOffs, echoOffs, channel, blockSize);
         for (const auto& off : noteOffs)
-            out.addEvent (juce::MidiMessage::noteOff (off.channel, off.noteNumber, (juce::uint8) 0), off.samplePosition);
+            NoteOffWriter::write (out, off.channel, off.noteNumber, off.samplePosition, off.noteOnSample);
 
         auto events_ = eventsOf (out, position);
         all.insert (all.end(), events_.begin(), events_.end());

@@ -1,4 +1,5 @@
 // Note-ons, note-offs and the monophonic phrasing of the note output.
+#include "engine/NoteOffWriter.h"
 #include "engine/NoteOutput.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,14 @@ SeqNote makeNote (int pitch, int offset, int length, bool legato = false, float 
     return note;
 }
 
+std::vector<Event> eventsOf (const juce::MidiBuffer& out)
+{
+    std::vector<Event> events;
+    for (const auto m : out)
+        events.push_back ({ m.data[0], m.data[1], m.data[2], m.samplePosition });
+    return events;
+}
+
 struct OutputFixture : ::testing::Test
 {
     // One block: note-ons, then the note-offs as the main engine writes them.
@@ -37,12 +46,8 @@ struct OutputFixture : ::testing::Test
         std::vector<NoteOffEvent> offs;
         output.collectNoteOffs (offs, numSamples);
         for (const auto& off : offs)
-            out.addEvent (juce::MidiMessage::noteOff (off.channel, off.noteNumber, (juce::uint8) 0), off.samplePosition);
-
-        std::vector<Event> events;
-        for (const auto m : out)
-            events.push_back ({ m.data[0], m.data[1], m.data[2], m.samplePosition });
-        return events;
+            NoteOffWriter::write (out, off.channel, off.noteNumber, off.samplePosition, off.noteOnSample);
+        return eventsOf (out);
     }
 
     NoteOutput output;
@@ -195,4 +200,42 @@ TEST_F (OutputFixture, NotesStartingTogetherSoundAsAChordAndNoneEndsBeforeItStar
                (std::vector<Event> { { 0x90, 48, 64, 10 }, { 0x90, 52, 64, 10 } }));
     EXPECT_EQ (block ({ makeNote (55, 20, 100) }),
                (std::vector<Event> { { 0x80, 48, 0, 11 }, { 0x80, 52, 0, 11 }, { 0x90, 55, 64, 20 }, { 0x80, 55, 0, 114 } }));
+}
+
+TEST (NoteOffWriter, ANoteOffEndingAnEarlierNoteStandsAheadOfANewNoteOfItsKeyAtItsSample)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<Event> before;   // what the block holds when the note-off is written
+        int channel, key, sample, noteOnSample;
+        std::vector<Event> after;
+    };
+
+    const Case cases[] = {
+        { "a new note of the key", { { 0x90, 48, 64, 0 } }, 1, 48, 0, -1,
+          { { 0x80, 48, 0, 0 }, { 0x90, 48, 64, 0 } } },
+        { "ahead of the first of two, behind what precedes it",
+          { { 0x80, 50, 0, 7 }, { 0x90, 60, 64, 9 }, { 0x90, 48, 64, 9 }, { 0x90, 48, 90, 9 }, { 0x90, 48, 64, 12 } }, 1, 48, 9, 3,
+          { { 0x80, 50, 0, 7 }, { 0x90, 60, 64, 9 }, { 0x80, 48, 0, 9 }, { 0x90, 48, 64, 9 }, { 0x90, 48, 90, 9 }, { 0x90, 48, 64, 12 } } },
+        { "another key stays ahead", { { 0x90, 50, 64, 0 } }, 1, 48, 0, -1,
+          { { 0x90, 50, 64, 0 }, { 0x80, 48, 0, 0 } } },
+        { "another channel stays ahead", { { 0x91, 48, 64, 0 } }, 1, 48, 0, -1,
+          { { 0x91, 48, 64, 0 }, { 0x80, 48, 0, 0 } } },
+        { "a note that begins and ends at one sample", { { 0x9f, 48, 64, 5 } }, 16, 48, 5, 5,
+          { { 0x9f, 48, 64, 5 }, { 0x8f, 48, 0, 5 } } },
+        { "a note-on at another sample", { { 0x90, 48, 64, 4 } }, 1, 48, 0, -1,
+          { { 0x80, 48, 0, 0 }, { 0x90, 48, 64, 4 } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        juce::MidiBuffer out;
+        for (const auto& e : c.before)
+            out.addEvent (juce::MidiMessage (e.status, e.data1, e.data2), e.position);
+
+        NoteOffWriter::write (out, c.channel, c.key, c.sample, c.noteOnSample);
+        EXPECT_EQ (eventsOf (out), c.after);
+    }
 }

@@ -1,5 +1,6 @@
 #include "engine/midifx/KwMidiFX_MainEngine.h"
 
+#include "engine/NoteOffWriter.h"
 #include "engine/NoteOutput.h"
 #include "engine/midifx/KwMidiFX_CCEngine.h"
 #include "engine/midifx/KwMidiFX_HarmonizerEngine.h"
@@ -28,8 +29,7 @@ int channelStatus (int32_t channel) noexcept { return juce::jlimit (0, 15, (int)
 
 void addNoteOff (juce::MidiBuffer& out, const SoundingNote& note, int32_t sample)
 {
-    const juce::uint8 bytes[] = { (juce::uint8) (0x80 | channelStatus (note.channel)), (juce::uint8) (note.noteNumber & 0x7F), 0 };
-    out.addEvent (bytes, 3, sample);
+    NoteOffWriter::write (out, note.channel, note.noteNumber, sample, note.noteOnSample);
 }
 } // namespace
 

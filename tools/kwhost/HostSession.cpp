@@ -1,7 +1,10 @@
 #include "HostSession.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <new>
 
 namespace
 {
@@ -266,11 +269,44 @@ void HostSession::processUntil (int64_t endSample, bool playing)
 
 void HostSession::processBlock (VstInt32 length, bool playing)
 {
-    VstEvents noEvents {};
     updateTimeInfo (blockStart, playing);
-    dispatch (effProcessEvents, 0, 0, &noEvents);
+    sendHostInput (length);
     effect->processReplacing (effect, inputPointers.data(), outputPointers.data(), length);
     blockStart += length;
+}
+
+void HostSession::sendHostInput (VstInt32 length)
+{
+    const auto inBlock = [this, length] (int64_t sample) { return sample >= blockStart && sample < blockStart + length; };
+
+    for (const auto& change : current.parameterChanges)
+        if (inBlock (change.sample))
+            effect->setParameter (effect, change.index, change.value);
+
+    blockMidi.clear();
+    for (const auto& input : current.midiIn)
+    {
+        if (! inBlock (input.sample))
+            continue;
+
+        VstMidiEvent event {};
+        event.type = kVstMidiType;
+        event.byteSize = (VstInt32) sizeof (VstMidiEvent);
+        event.deltaFrames = (VstInt32) (input.sample - blockStart);
+        std::memcpy (event.midiData, input.bytes, sizeof (input.bytes));
+        blockMidi.push_back (event);
+    }
+
+    // The event list ends in as many pointers as it holds events (room for two is
+    // declared); it is built in storage of pointer-sized words, its header two of them.
+    static_assert (offsetof (VstEvents, events) == 2 * sizeof (VstEvent*), "VstEvents layout");
+    blockEventList.assign (2 + std::max<size_t> (2, blockMidi.size()), nullptr);
+    auto* list = new (blockEventList.data()) VstEvents {};
+    list->numEvents = (VstInt32) blockMidi.size();
+    for (size_t i = 0; i < blockMidi.size(); ++i)
+        list->events[i] = reinterpret_cast<VstEvent*> (&blockMidi[i]);
+
+    dispatch (effProcessEvents, 0, 0, list);
 }
 
 int64_t HostSession::samplesOf (const PlaySettings& settings)

@@ -11,12 +11,31 @@
 class HostSession
 {
 public:
+    // A three-byte MIDI message the host sends the plug-in at a sample of the play, in
+    // the block that holds it, as live input or a track's notes would arrive.
+    struct MidiInput
+    {
+        int64_t sample = 0;
+        uint8_t bytes[3] {};
+    };
+
+    // A parameter the host sets (0..1) before the block that holds the sample, as its
+    // automation or a user at its generic controls would.
+    struct ParameterChange
+    {
+        int64_t sample = 0;
+        int32_t index = 0;
+        float value = 0.0f;
+    };
+
     struct PlaySettings
     {
         double bars = 4.0;
         double tempo = 120.0;
         double sampleRate = 44100.0;
         int blockSize = 512;
+        std::vector<MidiInput> midiIn;                  // in the order of their samples
+        std::vector<ParameterChange> parameterChanges;
     };
 
     struct ReceivedEvent
@@ -87,6 +106,8 @@ private:
     void startProcessing (const PlaySettings& settings);
     void stopProcessing();
     void processBlock (VstInt32 length, bool playing);
+    // Sets the parameters and sends the MIDI that the play settings give for this block.
+    void sendHostInput (VstInt32 length);
     // Processes blocks of the current block size up to the sample, the transport playing
     // or stopped.
     void processUntil (int64_t endSample, bool playing);
@@ -98,6 +119,8 @@ private:
     VstTimeInfo timeInfo {};
     int64_t blockStart = 0;
     std::vector<ReceivedEvent> received;
+    std::vector<VstMidiEvent> blockMidi;
+    std::vector<VstEvent*> blockEventList;
     bool keepEvents = true;
     std::vector<std::vector<float>> inputs, outputs;
     std::vector<float*> inputPointers, outputPointers;

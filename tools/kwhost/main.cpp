@@ -10,6 +10,7 @@
 #include "EditorOpenings.h"
 #include "EditorScreenshot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,10 @@ const char* usageText =
     "  --block N            block size in samples (default 512)\n"
     "  --midi-out FILE      write the received MIDI as a Standard MIDI File\n"
     "  --load-state FILE    load a state chunk before playing\n"
+    "  --midi-in S,B1,B2,B3 send the plug-in the three-byte MIDI message B1 B2 B3 at sample S\n"
+    "                       of the play, in the block that holds it (may be given more than once)\n"
+    "  --set-param S,I,V    set parameter I to V (0..1) before the block that holds sample S\n"
+    "                       (may be given more than once)\n"
     "  --save-state FILE    save the state chunk after playing\n"
     "  --quiet              print no events\n"
     "  --screenshot FILE    open the editor in a window of the host's own (X on Linux, Win32 on\n"
@@ -80,6 +85,29 @@ bool parseNumber (const std::string& text, double minimum, double maximum, doubl
         return false;
     result = value;
     return true;
+}
+
+// The comma-separated fields of an option's value, each a whole number within its
+// range, or nothing when the value is not that.
+std::vector<double> parseWholeNumbers (const std::string& text, const std::vector<std::pair<double, double>>& ranges)
+{
+    std::vector<double> numbers;
+    size_t start = 0;
+    for (size_t i = 0; i < ranges.size(); ++i)
+    {
+        const auto comma = text.find (',', start);
+        const bool last = i + 1 == ranges.size();
+        if ((comma == std::string::npos) != last)
+            return {};
+
+        double number = 0.0;
+        const auto field = text.substr (start, last ? std::string::npos : comma - start);
+        if (! parseNumber (field, ranges[i].first, ranges[i].second, number) || number != std::floor (number))
+            return {};
+        numbers.push_back (number);
+        start = comma + 1;
+    }
+    return numbers;
 }
 
 // Returns an empty string on success, or the complaint.
@@ -147,12 +175,30 @@ std::string parseOptions (int argc, char** argv, Options& options)
         {
             if (! needValue (value))
                 return arg + " needs a position";
-            const auto comma = value.find (',');
-            double x = 0.0, y = 0.0;
-            if (comma == std::string::npos || ! parseNumber (value.substr (0, comma), 0.0, 65535.0, x)
-                || ! parseNumber (value.substr (comma + 1), 0.0, 65535.0, y) || x != std::floor (x) || y != std::floor (y))
+            const auto xy = parseWholeNumbers (value, { { 0.0, 65535.0 }, { 0.0, 65535.0 } });
+            if (xy.empty())
                 return "bad value for " + arg + ": " + value;
-            options.clicks.push_back ({ (int) x, (int) y, arg == "--right-click" });
+            options.clicks.push_back ({ (int) xy[0], (int) xy[1], arg == "--right-click" });
+        }
+        else if (arg == "--midi-in")
+        {
+            const auto fields = needValue (value) ? parseWholeNumbers (value, { { 0.0, 1e12 }, { 0.0, 255.0 }, { 0.0, 255.0 }, { 0.0, 255.0 } })
+                                                  : std::vector<double>();
+            if (fields.empty())
+                return "bad value for " + arg + ": " + value;
+            options.play.midiIn.push_back ({ (int64_t) fields[0], { (uint8_t) fields[1], (uint8_t) fields[2], (uint8_t) fields[3] } });
+        }
+        else if (arg == "--set-param")
+        {
+            const bool given = needValue (value);
+            const auto comma = value.rfind (',');
+            double parameterValue = 0.0;
+            const auto fields = given && comma != std::string::npos
+                                    ? parseWholeNumbers (value.substr (0, comma), { { 0.0, 1e12 }, { 0.0, 1e6 } })
+                                    : std::vector<double>();
+            if (fields.empty() || ! parseNumber (value.substr (comma + 1), 0.0, 1.0, parameterValue))
+                return "bad value for " + arg + ": " + value;
+            options.play.parameterChanges.push_back ({ (int64_t) fields[0], (int32_t) fields[1], (float) parameterValue });
         }
         else if (! arg.empty() && arg[0] == '-') return "unknown option " + arg;
         else if (options.pluginPath.empty()) options.pluginPath = arg;
@@ -161,6 +207,10 @@ std::string parseOptions (int argc, char** argv, Options& options)
 
     if (options.pluginPath.empty())
         return "no plug-in given";
+
+    // The host sends its input in the order of time, whatever the order given.
+    std::stable_sort (options.play.midiIn.begin(), options.play.midiIn.end(),
+                      [] (const auto& a, const auto& b) { return a.sample < b.sample; });
 
     if (options.editorOpenings > 0 && ! options.screenshot.empty())
         return "--editor-openings and --screenshot each open the editor: give one of them";
@@ -411,7 +461,13 @@ int main (int argc, char** argv)
         if (! session.attach (effect, error))
             return fail (error, 1);
 
-        printIdentity (session.readIdentity());
+        const auto identity = session.readIdentity();
+        printIdentity (identity);
+
+        for (const auto& change : options.play.parameterChanges)
+            if (change.index >= identity.numParams)
+                return fail ("no parameter " + std::to_string (change.index) + " to set: the plug-in has "
+                                 + std::to_string (identity.numParams), 2);
 
         if (! options.screenshot.empty())
             return takeScreenshot (*effect, session, stateToLoad, options);
