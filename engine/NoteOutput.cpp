@@ -65,8 +65,7 @@ void NoteOutput::writeNoteOns (juce::MidiBuffer& out, const std::vector<SeqNote>
                 // lengthens it.
                 if (active.noteNumber == pitch)
                 {
-                    const auto remaining = clampToInt (juce::jmax ((int64_t) minimumLength + offset, (int64_t) length + offset - 5));
-                    active.remainingSamples = juce::jmax (active.remainingSamples, remaining);
+                    active.remainingSamples = juce::jmax (active.remainingSamples, endOfNote (offset, length));
                     active.lengthSamples = juce::jmax (active.lengthSamples, length);
                     pitch = -1;
                 }
@@ -78,14 +77,19 @@ void NoteOutput::writeNoteOns (juce::MidiBuffer& out, const std::vector<SeqNote>
             }
             else if (active.noteNumber == pitch)
             {
-                active.remainingSamples = length;
+                // Continued: it ends where the new note would have ended, counted from
+                // the new note's sample, wherever that falls in the block.
+                active.remainingSamples = endOfNote (offset, length);
                 active.lengthSamples = length;
                 active.legato = note.legato;
                 pitch = -1;
             }
-            else if (active.remainingSamples >= length)
+            else if ((int64_t) active.remainingSamples >= (int64_t) offset + length)
             {
-                active.remainingSamples = juce::jmax ((int32_t) ((double) length * 0.25), earliestEnd);
+                // A slide: overlaps the new note by a quarter of its length from its
+                // note-on, so a synth still glides whatever the new note's place in the block.
+                const auto overlapEnd = clampToInt ((int64_t) offset + (int64_t) ((double) length * 0.25));
+                active.remainingSamples = juce::jmax (overlapEnd, earliestEnd);
             }
         }
 
@@ -100,7 +104,7 @@ void NoteOutput::writeNoteOns (juce::MidiBuffer& out, const std::vector<SeqNote>
         ActiveNote active;
         active.noteNumber = pitch;
         active.velocity = note.velocity;
-        active.remainingSamples = clampToInt (juce::jmax ((int64_t) minimumLength + offset, (int64_t) length + offset - 5));
+        active.remainingSamples = endOfNote (offset, length);
         active.legato = note.legato;
         active.channel = channelNumber;
         active.noteId = note.noteId;
@@ -110,12 +114,18 @@ void NoteOutput::writeNoteOns (juce::MidiBuffer& out, const std::vector<SeqNote>
     }
 }
 
+int32_t NoteOutput::endOfNote (int32_t offset, int32_t length) const noexcept
+{
+    // Its note-off falls at offset + length - 6, but at least minimumLength - 1 after its start.
+    return clampToInt (juce::jmax ((int64_t) minimumLength + offset, (int64_t) length + offset - 5));
+}
+
 void NoteOutput::extendTiedNote (double samplesPerTick, int32_t numSamples) noexcept
 {
     // Every empty block adds a sixteenth note, so a tie holds until the next note
     // arrives. Blocks are usually shorter than a sixteenth, so without a bound the
     // note would ring on for as long as the sequencer had run once the trigger stops
-    // it. The bound (a few of its own lengths ahead) stays above the length of a
+    // it. The bound (a few of its own lengths ahead) stays beyond the end of a
     // following note, so that the overlap with it is still a quarter of that note.
     auto& tied = activeNotes.back();
     const auto sixteenth = (int64_t) (samplesPerTick * 120.0);

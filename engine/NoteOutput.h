@@ -10,8 +10,10 @@
 
 // Turns the block's generated notes into note-ons and schedules their note-offs,
 // with the system's monophonic phrasing: a new note ends the sounding ones just before
-// its own note-on, a tied note of the same pitch continues instead of retriggering,
-// and a tied note is held across blocks that play nothing while the sequencer runs.
+// its own note-on, a tied note of the same pitch continues instead of retriggering
+// (ending where the continuing note would), a tied note of another pitch overlaps the
+// new note by a quarter of its length from the new note-on, and a tied note is held
+// across blocks that play nothing while the sequencer runs.
 // Notes that start at the same sample sound together as a chord (an engine with
 // several tracks): they do not end each other, a repeated pitch in a chord starts
 // once, and no note ever ends before its own note-on.
@@ -56,6 +58,8 @@ public:
     int32_t minimumLength = 1;
 
 private:
+    // The remaining samples, from the block's start, of a note of this length at this offset.
+    int32_t endOfNote (int32_t offset, int32_t length) const noexcept;
     void extendTiedNote (double samplesPerTick, int32_t numSamples) noexcept;
 
     std::vector<ActiveNote> activeNotes;

@@ -14,17 +14,9 @@ namespace
 juce::String noteEventsBetween (const juce::String& output, int64_t from, int64_t to)
 {
     juce::StringArray events;
-    for (const auto& line : juce::StringArray::fromLines (output))
-    {
-        const bool on = line.contains ("note-on"), off = line.contains ("note-off");
-        if (! on && ! off)
-            continue;
-
-        const auto sample = line.fromFirstOccurrenceOf ("sample", false, false).trim().getLargeIntValue();
-        const auto key = line.fromFirstOccurrenceOf ("(", false, false).getIntValue();
-        if (sample >= from && sample < to)
-            events.add (juce::String (on ? "on " : "off ") + juce::String (key) + "@" + juce::String (sample));
-    }
+    for (const auto& e : listedNoteEvents (output))
+        if (e.sample >= from && e.sample < to)
+            events.add (juce::String (e.on ? "on " : "off ") + juce::String (e.key) + "@" + juce::String (e.sample));
     return events.joinIntoString (" ");
 }
 
@@ -78,7 +70,7 @@ TEST (HostLevelNoteOrder, ANoteCutWhereANewNoteOfItsKeyStartsEndsAheadOfIt)
           noteIn (5120, 48) + noteIn (6148, 48) + juce::StringArray { "--bars", "1" }, 0, 20000,
           "on 48@5120 off 48@6144 on 48@6148 off 48@8897" },
         { "a tie from key 48 to key 50", stateWith ({ { "seq_sld1", 1.0f }, { "seq_pitch2", 2.0f } }),
-          { "--bars", "1" }, 0, 6000, "on 48@0 on 50@5513 off 48@5807" },
+          { "--bars", "1" }, 0, 7000, "on 48@0 on 50@5513 off 48@6200" },
     };
 
     for (const auto& c : cases)

@@ -45,6 +45,30 @@ inline juce::StringArray noteOnSamplePositions (const juce::String& output)
     return positions;
 }
 
+// One note-on or note-off of kwhost's printed events.
+struct ListedNoteEvent
+{
+    bool on = false;
+    int key = -1;
+    int64_t sample = -1;
+};
+
+// The note events in kwhost's printed listing, in the order the plug-in sent them.
+inline std::vector<ListedNoteEvent> listedNoteEvents (const juce::String& output)
+{
+    std::vector<ListedNoteEvent> events;
+    for (const auto& line : juce::StringArray::fromLines (output))
+    {
+        const bool on = line.contains ("note-on");
+        if (! on && ! line.contains ("note-off"))
+            continue;
+
+        events.push_back ({ on, line.fromFirstOccurrenceOf ("(", false, false).getIntValue(),
+                            line.fromFirstOccurrenceOf ("sample", false, false).trim().getLargeIntValue() });
+    }
+    return events;
+}
+
 // Loads a state chunk into the plug-in, plays it and writes what it sent to `midiFile`.
 inline HostRun playState (const juce::MemoryBlock& chunk, const juce::File& midiFile, const juce::StringArray& options)
 {

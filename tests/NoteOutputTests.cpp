@@ -91,7 +91,7 @@ TEST_F (OutputFixture, NotesCloseTogetherInOneBlockNeverEndBeforeTheyStart)
     // A tied note of another pitch overlapping a note started in the same block.
     NoteOutput tiedOutput;
     juce::MidiBuffer out;
-    tiedOutput.writeNoteOns (out, { makeNote (60, 300, 100000, true), makeNote (62, 310, 1000) }, trigger, samplesPerTick, false, 512);
+    tiedOutput.writeNoteOns (out, { makeNote (60, 300, 100000, true), makeNote (62, 310, 400) }, trigger, samplesPerTick, false, 512);
     std::vector<NoteOffEvent> offs;
     tiedOutput.collectNoteOffs (offs, 512);
     ASSERT_EQ (offs.size(), 1u);
@@ -105,12 +105,40 @@ TEST_F (OutputFixture, TiedNotesContinueOrOverlapAQuarter)
     // The same pitch continues without a new note-on and takes the new length and tie.
     EXPECT_TRUE (block ({ makeNote (60, 10, 10000, true) }).empty());
     ASSERT_EQ (output.getActiveNotes().size(), 1u);
-    EXPECT_EQ (output.getActiveNotes()[0].remainingSamples, 10000 - 512);
+    EXPECT_EQ (output.getActiveNotes()[0].remainingSamples, 10 + 10000 - 5 - 512);
     EXPECT_TRUE (output.getActiveNotes()[0].legato);
 
     // Another pitch: the tied note overlaps it by a quarter of the new note's length.
     const auto events = block ({ makeNote (62, 20, 4000) }, 2048);
-    EXPECT_EQ (events, (std::vector<Event> { { 0x90, 62, 64, 20 }, { 0x80, 60, 0, 999 } }));
+    EXPECT_EQ (events, (std::vector<Event> { { 0x90, 62, 64, 20 }, { 0x80, 60, 0, 20 + 999 } }));
+}
+
+TEST_F (OutputFixture, ATiedNotesNewEndCountsFromTheNextNotesSample)
+{
+    // A tied 60 with 10000 samples left when a block of 4096 begins; then one record.
+    struct Case
+    {
+        const char* what;
+        SeqNote next;
+        std::vector<Event> expected;
+    };
+
+    const Case cases[] = {
+        { "another pitch at offset 0", makeNote (62, 0, 4000), { { 0x90, 62, 64, 0 }, { 0x80, 60, 0, 999 }, { 0x80, 62, 0, 3994 } } },
+        { "another pitch at offset 1000", makeNote (62, 1000, 4000), { { 0x90, 62, 64, 1000 }, { 0x80, 60, 0, 1999 } } },
+        { "another pitch that ends after the tied note: it keeps its end", makeNote (62, 1000, 9001), { { 0x90, 62, 64, 1000 } } },
+        { "the same pitch at offset 0 ends as that note would", makeNote (60, 0, 2000), { { 0x80, 60, 0, 1994 } } },
+        { "the same pitch at offset 1000", makeNote (60, 1000, 2000), { { 0x80, 60, 0, 2994 } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        output = NoteOutput();
+        block ({ makeNote (60, 0, 10000 + 5 + 512, true) });
+        ASSERT_EQ (output.getActiveNotes().at (0).remainingSamples, 10000);
+        EXPECT_EQ (block ({ c.next }, 4096), c.expected);
+    }
 }
 
 TEST_F (OutputFixture, TiedNoteIsHeldWhileTheSequencerRunsButNotWithoutBound)
@@ -148,7 +176,7 @@ TEST_F (OutputFixture, TiedNoteHeldAcrossEmptyBlocksOverlapsTheNextNoteByAQuarte
         block ({ SeqNote::empty() });
 
     const auto events = block ({ makeNote (62, 100, 5000) }, 2048);
-    EXPECT_EQ (events, (std::vector<Event> { { 0x90, 62, 64, 100 }, { 0x80, 60, 0, 1249 } }));
+    EXPECT_EQ (events, (std::vector<Event> { { 0x90, 62, 64, 100 }, { 0x80, 60, 0, 100 + 1249 } }));
 }
 
 TEST_F (OutputFixture, NotesEndOnTheChannelTheyStartedOn)

@@ -2,12 +2,12 @@
 
 #include "plugin/Kwvarnolt2_freeAudioProcessor.h"
 
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 // A state chunk as the plug-in itself writes it, with some parameters (plain
 // values) and, when given, the rack order changed.
-inline juce::MemoryBlock stateWith (std::initializer_list<std::pair<const char*, float>> parameters,
+inline juce::MemoryBlock stateWith (const std::vector<std::pair<juce::String, float>>& parameters,
                                     const char* rackOrder = nullptr)
 {
     Kwvarnolt2_freeAudioProcessor processor;
