@@ -103,16 +103,13 @@ TEST (HostLevelSlideAndTie, ATiedNoteEndsTheSameWhereverTheHostsBlocksBegin)
 
     for (const float gate : { 0.5f, 0.25f })
     {
-        juce::TemporaryFile stateFile (".chunk");
         const auto state = patternState (gate);
-        ASSERT_TRUE (stateFile.getFile().replaceWithData (state.getData(), state.getSize()));
-
         std::vector<PlayedNote> first;
         for (const int blockSize : blockSizes)
         {
             SCOPED_TRACE ("gate " + juce::String (gate) + ", blocks of " + juce::String (blockSize));
-            const auto run = runHost ({ KW_TEST_PLUGIN_PATH, "--load-state", stateFile.getFile().getFullPathName(),
-                                        "--bars", "3", "--block", juce::String (blockSize) });
+            juce::TemporaryFile midiFile (".mid");
+            const auto run = playState (state, midiFile.getFile(), { "--bars", "3", "--block", juce::String (blockSize) });
             ASSERT_EQ (run.exitCode, 0) << run.output;
 
             auto notes = playedNotes (run.output);
